@@ -1,0 +1,11 @@
+# Every library comes from a Debian package; scripts/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl)
+pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL_image)
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL_mixer)
+pkg_check_modules(ZZIP REQUIRED IMPORTED_TARGET zziplib)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+find_package(OpenGL REQUIRED)
+find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
+find_package(GTest REQUIRED)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+
+class GameClock;
+class GameState;
+class LabelManager;
+class ResourceManager;
+class SaveGame;
+class SoundSystem;
+
+// The running application: owns the clock, the shared managers and the stack of
+// game states, and runs the main loop. One platform implementation (SDLGameApp);
+// the game derives its own application from that.
+class GameApp {
+public:
+    GameApp();
+    virtual ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    static GameApp* instance() { return current; }
+
+    virtual void init() = 0;
+    virtual char unicodeToChar(uint32_t unicode) = 0;
+    virtual void run() = 0;
+    virtual Point getMousePosition() = 0;
+    virtual void setMousePosition(const Point& p) = 0;
+    // Asked once per frame after a quit request; true ends the loop.
+    virtual bool onQuitRequest() { return true; }
+    virtual void onExit() {}
+    // Header written by the settings store.
+    virtual std::string getIdentity() { return "UNIMPLEMENTED"; }
+    virtual void saveScreenshot(const std::string& path) { (void)path; }
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    GameClock* getClock() const { return clock.get(); }
+    ResourceManager* getResourceManager() const { return resourceManager.get(); }
+    LabelManager* getLabelManager() const { return labelManager.get(); }
+    SaveGame* getSaveGame() const { return saveGame.get(); }
+    void setSaveGame(SaveGame* store);
+    SoundSystem* getSoundSystem() const { return soundSystem.get(); }
+
+    void requestQuit() { quitRequested = true; }
+    void quitAtEndOfFrame() { quitNow = true; }
+
+    GameState* topState() const;
+    const std::vector<GameState*>& getStates() const { return stateStack; }
+    void pushState(GameState* state);
+    void popState();
+    void replaceState(GameState* state);
+    void launchState(GameState* state);
+
+    // Pool of managers for owners outside the state stack; indices are never reused.
+    ResourceManager* createResourceManager(int& index);
+    void releaseResourceManager(int index);
+
+protected:
+    // Removes every state from the top down; each deletes itself.
+    void exitAllStates();
+
+    std::unique_ptr<SaveGame> saveGame;
+    bool quitRequested = false;
+    bool quitNow = false;
+    std::vector<GameState*> stateStack;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<GameClock> clock;
+    std::unique_ptr<ResourceManager> resourceManager;
+    std::unique_ptr<LabelManager> labelManager;
+    std::vector<std::unique_ptr<ResourceManager>> resourceManagerPool;
+    std::unique_ptr<SoundSystem> soundSystem;
+
+private:
+    static GameApp* current;
+};

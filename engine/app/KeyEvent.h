@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// A key press or release as every screen receives it. All fields 0 by default.
+struct KeyEvent {
+    uint32_t key = 0;        // SDL 1.2 key symbol
+    uint32_t modifiers = 0;  // SDL modifier mask
+    int type = 0;            // 0 pressed, 1 released
+    uint32_t unicode = 0;    // 16-bit character code, widened
+    char character = 0;      // low byte of `unicode` when its high byte is 0, else 0
+
+    enum Type { Pressed = 0, Released = 1 };
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/audio/SoundSystem.h"
+
+// Volumes through SDL_mixer. Harmless when the audio device never opened.
+class SDLSoundSystem final : public SoundSystem {
+public:
+    void setMusicVolume(int volume) override;
+    void setChannelVolume(int channel, int volume) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/app/ReferenceCountable.h"
+
+// One decoded sound effect.
+class Sound : public ReferenceCountable {
+public:
+    ~Sound() override = default;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+};

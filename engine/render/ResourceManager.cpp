@@ -1,0 +1,88 @@
+#include "engine/render/ResourceManager.h"
+
+#include "engine/audio/Music.h"
+#include "engine/audio/Sound.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+template <typename T>
+void replaceEntry(std::map<std::string, T*>& entries, const std::string& id, T* value) {
+    auto it = entries.find(id);
+    if (it != entries.end()) {
+        if (it->second != value) delete it->second;
+        it->second = value;
+    } else {
+        entries.emplace(id, value);
+    }
+}
+
+template <typename T>
+T* findEntry(const std::map<std::string, T*>& entries, const std::string& id) {
+    auto it = entries.find(id);
+    return it == entries.end() ? nullptr : it->second;
+}
+
+template <typename T>
+void deleteAll(std::map<std::string, T*>& entries) {
+    for (auto& entry : entries) delete entry.second;
+    entries.clear();
+}
+
+}  // namespace
+
+ResourceManager::~ResourceManager() {
+    for (Texture* texture : textures) delete texture;
+    deleteAll(fonts);
+    deleteAll(sounds);
+    deleteAll(music);
+}
+
+void ResourceManager::addTexture(const std::string& id, Texture* texture) {
+    auto it = textureIndex.find(id);
+    if (it != textureIndex.end()) {
+        Texture*& slot = textures[it->second];
+        if (slot != texture) delete slot;
+        slot = texture;
+        return;
+    }
+    textureIndex.emplace(id, textures.size());
+    textures.push_back(texture);
+}
+
+void ResourceManager::addFont(const std::string& id, Font* font) { replaceEntry(fonts, id, font); }
+void ResourceManager::addSound(const std::string& id, Sound* sound) { replaceEntry(sounds, id, sound); }
+void ResourceManager::addMusic(const std::string& id, Music* track) { replaceEntry(music, id, track); }
+
+Texture* ResourceManager::getTexture(const std::string& id) const {
+    auto it = textureIndex.find(id);
+    return it == textureIndex.end() ? nullptr : textures[it->second];
+}
+
+int ResourceManager::getTextureIndex(const std::string& id) const {
+    auto it = textureIndex.find(id);
+    return it == textureIndex.end() ? -1 : int(it->second);
+}
+
+Font* ResourceManager::getFont(const std::string& id) const { return findEntry(fonts, id); }
+Sound* ResourceManager::getSound(const std::string& id) const { return findEntry(sounds, id); }
+Music* ResourceManager::getMusic(const std::string& id) const { return findEntry(music, id); }
+
+void ResourceManager::releaseGL(int flags) {
+    if (flags & Textures)
+        for (Texture* texture : textures)
+            if (texture) texture->release();
+    if (flags & Fonts)
+        for (auto& entry : fonts)
+            if (entry.second) entry.second->release();
+}
+
+void ResourceManager::restoreGL(int flags) {
+    if (flags & Textures)
+        for (Texture* texture : textures)
+            if (texture) texture->restore();
+    if (flags & Fonts)
+        for (auto& entry : fonts)
+            if (entry.second) entry.second->restore();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/app/ReferenceCountable.h"
+#include "engine/render/DeferableResource.h"
+
+class Image;
+
+// A picture uploaded to the graphics card. The GL texture may be larger than the
+// picture (padded to powers of two); drawing uses only the picture's part.
+// A texture that failed to load has size 0, draws nothing and is transparent.
+class Texture : public ReferenceCountable, public DeferableResource {
+public:
+    ~Texture() override = default;
+
+    virtual void bind() = 0;
+    // Rebuilds the GL texture from the kept software image (new GL context).
+    virtual void restore() = 0;
+    // Deletes the GL texture but keeps the software image.
+    virtual void release() = 0;
+
+    // Size of the picture as decoded.
+    virtual int getWidth() const = 0;
+    virtual int getHeight() const = 0;
+    // Size of the GL texture the picture was uploaded into.
+    virtual int getTexWidth() const = 0;
+    virtual int getTexHeight() const = 0;
+
+    // The software copy of the pixels, or null when nothing loaded.
+    virtual Image* getImage() const = 0;
+};
