@@ -2,9 +2,10 @@
 
 #include <string>
 
-// Path of the English labels file inside the content tree, as config.xml names it.
+// Path of the English labels file as config.xml names it (relative to the folder
+// that holds content/).
 inline const char* const kLabelsFileEN = "content/config/Labels_EN.xml";
 
-// Writes the labels file (root "Strings") under the content root's parent, at
-// kLabelsFileEN. False on failure.
+// Writes the labels file (root "Strings") to <contentRoot>/config/Labels_EN.xml,
+// where contentRoot is the content/ folder itself. False on failure.
 bool writeLabelsContent(const std::string& contentRoot);
