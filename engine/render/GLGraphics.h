@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+
+// Graphics on fixed-function OpenGL 1.x in immediate mode, in a 2-D orthographic
+// projection over the window. The only drawing code that talks to GL.
+class GLGraphics final : public Graphics {
+public:
+    GLGraphics() = default;
+    ~GLGraphics() override = default;
+
+    // Sets up the GL state every draw relies on. Call after each creation of the
+    // GL context (start-up and video-mode changes) with the window size.
+    void initialise(int width, int height, int depth);
+
+    void resetTransform() override;
+    void clear() override;
+    void setup2D(int width, int height, int depth) override;
+    void setup3D(int width, int height, int ignored) override;
+    void swapBuffers() override;
+    void fillRect(int x, int y, int w, int h, const Color& color) override;
+    void drawRect(int x, int y, int w, int h, const Color& color) override;
+    void drawImageScaled(int x, int y, int w, int h, Texture* texture, const RectF& src,
+                         const Color& color) override;
+    void setBlending(bool on) override;
+    void pushTransform() override;
+    void popTransform() override;
+    void drawLine(const PointF& from, const PointF& to, float width, bool smooth, const Color& color) override;
+    void setClipRect(int x, int y, int w, int h) override;
+    void setClipping(bool on) override;
+    void translate(float x, float y) override;
+    void rotate(float angle, float x, float y, float z) override;
+    void scale(float sx, float sy) override;
+    void drawOutlineRegion(int x, int y, Texture* texture, const Color& color, int thickness,
+                           float alphaThreshold, int w, int h, const RectF& src) override;
+    void drawPatternOutlineRegion(int x, int y, Texture* texture, Texture* pattern, int thickness,
+                                  float alphaThreshold, int w, int h, const RectF& src) override;
+    void fillTriangle(const PointF& a, const PointF& b, const PointF& c, const Color& color) override;
+    void drawImageQuad(Texture* texture, const PointF& p1, const PointF& p2, const PointF& p3,
+                       const PointF& p4, const RectF& src, const Color& color) override;
+
+    // False when the context has no stencil buffer; outlines then draw nothing.
+    bool hasStencil() const { return stencil; }
+
+private:
+    // Clears the stencil to 255 and counts, per pixel, the copies of the image
+    // (offset by `thickness` in eight directions plus centred) whose alpha passes.
+    void markOutline(int x, int y, Texture* texture, int thickness, float alphaThreshold, int w, int h,
+                     const RectF& src);
+
+    // Window height from initialise: the scissor box is flipped against it.
+    int windowHeight = 0;
+    bool stencil = false;
+};
