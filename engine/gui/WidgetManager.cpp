@@ -1,0 +1,228 @@
+#include "engine/gui/WidgetManager.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/app/GameApp.h"
+#include "engine/app/MouseEvent.h"
+#include "engine/gui/Widget.h"
+#include "engine/render/Graphics.h"
+
+WidgetManager::WidgetManager(ScreenBase* screen) : owner(screen) {}
+
+WidgetManager::~WidgetManager() {
+    // Widgets outlive their manager only when their owner forgot them; make sure
+    // they do not call back into freed memory when they are deleted later.
+    for (Widget* w : widgets) w->manager = nullptr;
+}
+
+int WidgetManager::topZ() const { return widgets.empty() ? 0 : widgets.front()->rect.z; }
+
+bool WidgetManager::contains(const Widget* w) const {
+    return w && std::find(widgets.begin(), widgets.end(), w) != widgets.end();
+}
+
+void WidgetManager::insertSorted(Widget* w) {
+    // z may have been changed through setRect since the last insertion.
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const Widget* a, const Widget* b) { return a->rect.z > b->rect.z; });
+    auto at = std::find_if(widgets.begin(), widgets.end(),
+                           [w](const Widget* other) { return other->rect.z <= w->rect.z; });
+    widgets.insert(at, w);
+}
+
+void WidgetManager::add(Widget* w) {
+    if (!w || contains(w)) return;
+    if (w->rect.z < 1) {
+        Rect r = w->rect;
+        r.z = topZ() + 1;
+        w->setRect(r);
+    }
+    insertSorted(w);
+    w->manager = this;
+    w->onAdded();
+    std::cout << "widgets manager adds NEW widget= " << static_cast<const void*>(w)
+              << ", new size = " << widgets.size() << std::endl;
+    refreshHover(w, false);
+}
+
+void WidgetManager::remove(Widget* w) {
+    if (!w) {
+        listChanged = true;
+        return;
+    }
+    auto it = std::find(widgets.begin(), widgets.end(), w);
+    if (it == widgets.end()) return;
+    if (w == focused) setFocus(nullptr);
+    w->onRemoved();
+    w->manager = nullptr;
+    // onRemoved may have touched the list; look the widget up again.
+    it = std::find(widgets.begin(), widgets.end(), w);
+    if (it != widgets.end()) widgets.erase(it);
+    listChanged = true;
+    if (w == pointed) pointed = nullptr;
+    if (w == dragged) dragged = nullptr;
+    if (w == focused) focused = nullptr;
+    std::cout << "widgets manager removes widget= " << static_cast<const void*>(w)
+              << ", new size = " << widgets.size() << std::endl;
+}
+
+void WidgetManager::bringToFront(Widget* w) {
+    auto it = std::find(widgets.begin(), widgets.end(), w);
+    if (it == widgets.end()) return;
+    widgets.erase(it);
+    Rect r = w->rect;
+    r.z = topZ() + 1;
+    w->setRect(r);
+    insertSorted(w);
+    refreshHover(w, true);
+}
+
+void WidgetManager::setFocus(Widget* w) {
+    if (w == focused) return;
+    // Only a managed widget can hold the focus: anything else could be deleted
+    // without the manager hearing of it.
+    if (!contains(w)) w = nullptr;
+    Widget* old = focused;
+    focused = w;
+    if (old) old->focusLost();
+    if (w && focused == w && contains(w)) w->focusGained();
+}
+
+Widget* WidgetManager::widgetAt(int x, int y) const {
+    for (Widget* w : widgets) {
+        if (w->enabled && w->contains(x, y)) return w;
+    }
+    return nullptr;
+}
+
+void WidgetManager::refreshHover(Widget* w, bool requireEnabled) {
+    Point p;
+    if (GameApp* app = GameApp::instance()) p = app->getMousePosition();
+    if (widgetAt(p.x, p.y) != w) return;
+    if (requireEnabled && !w->enabled) return;
+    if (dragged) {
+        Widget* d = dragged;
+        dragged = nullptr;
+        pointed = nullptr;
+        MouseEvent released;
+        d->mouseLeave();
+        d->mouseReleased(released);
+    }
+    if (pointed && pointed != w) {
+        Widget* old = pointed;
+        pointed = nullptr;
+        old->mouseLeave();
+    }
+    // A callback above may have removed `w` again.
+    if (!contains(w)) return;
+    w->mouseEnter();
+    pointed = w;
+}
+
+void WidgetManager::update(int dt, ScreenBase* screen) {
+    if (!screen) return;
+    listChanged = false;
+    // Lowest z first. Widgets may add others while updating, which shifts
+    // indices: find the one just updated again rather than skip a neighbour.
+    for (size_t i = widgets.size(); i-- > 0;) {
+        if (i >= widgets.size()) continue;
+        Widget* w = widgets[i];
+        w->update(dt, *screen);
+        if (listChanged) {
+            pointed = nullptr;
+            return;
+        }
+        if (i >= widgets.size() || widgets[i] != w) {
+            auto it = std::find(widgets.begin(), widgets.end(), w);
+            if (it == widgets.end()) return;
+            i = size_t(it - widgets.begin());
+        }
+    }
+}
+
+void WidgetManager::draw(Graphics& g, ScreenBase& screen) {
+    for (size_t i = widgets.size(); i-- > 0;) {
+        if (i >= widgets.size()) continue;
+        Widget* w = widgets[i];
+        if (!w->visible) continue;
+        g.pushTransform();
+        g.translate(float(w->rect.x), float(w->rect.y));
+        w->draw(g, screen);
+        g.popTransform();
+    }
+}
+
+void WidgetManager::handleKeyEvent(KeyEvent& event) {
+    if (focused) focused->handleKeyEvent(event);
+}
+
+void WidgetManager::handleEvent(MouseEvent& event) {
+    if (!inputEnabled || listChanged) return;
+    Widget* target = widgetAt(event.x, event.y);
+    if (!target) {
+        Widget* old = pointed;
+        pointed = nullptr;
+        if (old && old->enabled) old->mouseLeave();
+        return;
+    }
+    // After every callback: if it removed a widget, `target` (or `pointed`) may
+    // be on its way to deletion, so nothing more is done with them.
+    switch (event.type) {
+    case MouseEvent::Pressed:
+        target->mousePressed(event);
+        if (listChanged) return;
+        pointed = target;
+        setFocus(target);
+        break;
+    case MouseEvent::Released:
+        dragged = nullptr;
+        if (pointed) {
+            // The widget on which the press began hears the release.
+            pointed->mouseReleased(event);
+        } else {
+            target->mouseReleased(event);
+        }
+        if (listChanged) return;
+        pointed = target;
+        break;
+    case MouseEvent::Moved:
+        handleMove(event, target);
+        break;
+    default:
+        // Wheel events reach no widget.
+        break;
+    }
+}
+
+void WidgetManager::handleMove(MouseEvent& event, Widget* target) {
+    if (pointed != target) {
+        if (pointed && pointed->enabled) {
+            if (event.buttons > 0) {
+                // Dragging: the widget keeps hearing the motion while outside.
+                Widget* d = pointed;
+                d->mouseLeave();
+                if (listChanged) return;
+                d->mouseMoved(event);
+                if (listChanged) return;
+                dragged = d;
+                return;
+            }
+            pointed->mouseLeave();
+            if (listChanged) return;
+        }
+        std::cout << " pointed widget = " << static_cast<const void*>(target) << std::endl;
+        pointed = target;
+        if (target->enabled) {
+            target->mouseEnter();
+            if (listChanged) return;
+        }
+    } else if (dragged) {
+        // The drag came back over the widget it started on.
+        Widget* d = dragged;
+        dragged = nullptr;
+        d->mouseEnter();
+        if (listChanged) return;
+    }
+    if (pointed) pointed->mouseMoved(event);
+}

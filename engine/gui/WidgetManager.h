@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/app/ReferenceCountable.h"
+#include "engine/gui/Listeners.h"
+
+class Graphics;
+class ScreenBase;
+class Widget;
+
+// Keeps one screen's widgets ordered by depth (highest z first) and routes the
+// screen's input to them: hit testing, hover, press, release, drag and keyboard
+// focus. It never deletes a widget; the screen does.
+class WidgetManager final : public ReferenceCountable, public InputListener {
+public:
+    explicit WidgetManager(ScreenBase* owner);
+    ~WidgetManager() override;
+    WidgetManager(const WidgetManager&) = delete;
+    WidgetManager& operator=(const WidgetManager&) = delete;
+
+    // A widget with z below 1 goes on top of everything already here.
+    void add(Widget* w);
+    void remove(Widget* w);
+    void bringToFront(Widget* w);
+    void setFocus(Widget* w);
+
+    void setInputEnabled(bool on) { inputEnabled = on; }
+    bool isInputEnabled() const { return inputEnabled; }
+    // Marks the list as changed: the current update pass stops and mouse
+    // events are dropped until the next update pass.
+    void setListChanged() { listChanged = true; }
+    bool isListChanged() const { return listChanged; }
+    void clearPointed() { pointed = nullptr; }
+
+    // Topmost enabled widget containing the point, or null.
+    Widget* widgetAt(int x, int y) const;
+    bool contains(const Widget* w) const;
+
+    Widget* getPointed() const { return pointed; }
+    Widget* getDragged() const { return dragged; }
+    Widget* getFocused() const { return focused; }
+    ScreenBase* getOwner() const { return owner; }
+    const std::vector<Widget*>& getWidgets() const { return widgets; }
+
+    void update(int dt, ScreenBase* screen);
+    void draw(Graphics& g, ScreenBase& screen);
+    void handleKeyEvent(KeyEvent& event) override;
+    void handleEvent(MouseEvent& event) override;
+
+private:
+    int topZ() const;
+    // Puts `w` (not in the list) at its place by z, above others of equal z.
+    void insertSorted(Widget* w);
+    // Hovers `w` at once when it is what the resting pointer is over.
+    void refreshHover(Widget* w, bool requireEnabled);
+    void handleMove(MouseEvent& event, Widget* target);
+
+    std::vector<Widget*> widgets;
+    Widget* pointed = nullptr;
+    Widget* dragged = nullptr;
+    Widget* focused = nullptr;
+    bool listChanged = false;
+    ScreenBase* owner;
+    bool inputEnabled = true;
+};
