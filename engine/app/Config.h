@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One logo shown at start (the game plays them in file order).
+struct LogoScreenDef {
+    std::string type;
+    std::string folder;
+    std::string fileName;
+};
+
+// One mouse-cursor image; `id` is informative, cursors are chosen by position.
+struct CursorDef {
+    int id = 0;
+    std::string imageFile;
+};
+
+// The process-wide configuration read from content/config/config.xml before the
+// window opens: window, caption, where player data goes, language, logos, cursors.
+class Config {
+public:
+    static Config& instance();
+
+    // Reads the file. A missing or malformed file changes nothing; absent elements
+    // leave their fields alone; absent attributes read as "" (0 for numbers).
+    void load(const std::string& path);
+
+    // Makes cursor `index` (in file order) the application's software cursor.
+    // False, with nothing changed, before an application exists or when out of range.
+    bool setCursor(int index);
+
+    // The window size a config without "ScreenResolution" leaves: the game's own size.
+    int width = 1024;
+    int height = 768;
+    int bitDepth = 32;
+    std::string windowCaption;
+    std::string saveFolder;
+    std::string saveFileName;
+    std::string language;
+    std::string labelsFile;
+    std::string cursorFolder;
+    int currentCursor = -1;
+    std::vector<LogoScreenDef> logoScreens;
+    std::vector<CursorDef> cursors;
+};

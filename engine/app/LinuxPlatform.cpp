@@ -1,0 +1,63 @@
+#include "engine/app/Platform.h"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string Platform::userDataRoot() {
+    std::string root = environment("APPDATA");
+    if (!root.empty()) return root;
+    root = environment("XDG_DATA_HOME");
+    if (!root.empty()) return root;
+    std::string home = environment("HOME");
+    if (home.empty()) return ".local/share";
+    return home + "/.local/share";
+}
+
+void Platform::makeDirectories(const std::string& path) {
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        // The text before a leading '/' is empty: nothing to create.
+        if (slash > 0) mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    if (!path.empty()) mkdir(path.c_str(), 0755);
+}
+
+std::string Platform::executableDir() {
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return std::string();
+    std::string exe(buffer, size_t(length));
+    size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return slash == 0 ? std::string("/") : exe.substr(0, slash);
+}
+
+std::string Platform::findContentRoot() {
+    std::string exeDir = executableDir();
+    if (!exeDir.empty() && isDirectory(exeDir + "/content")) return exeDir;
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) && isDirectory(std::string(cwd) + "/content")) return cwd;
+    return std::string();
+}
+
+bool Platform::enterContentRoot() {
+    std::string root = findContentRoot();
+    return !root.empty() && chdir(root.c_str()) == 0;
+}

@@ -1,0 +1,337 @@
+#include "engine/app/SDLGameApp.h"
+
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/app/Config.h"
+#include "engine/app/GameClock.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/SDLSoundSystem.h"
+#include "engine/gui/GameState.h"
+#include "engine/render/GLGraphics.h"
+#include "engine/render/ResourceManager.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr int kGraphicsDepth = 1000;
+constexpr int kMaxStep = 30;
+constexpr int kMaxScreenshots = 9998;
+
+bool fileExists(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+uint32_t buttonMask(uint8_t sdlState) {
+    uint32_t mask = 0;
+    if (sdlState & SDL_BUTTON(SDL_BUTTON_LEFT)) mask |= MouseEvent::Left;
+    if (sdlState & SDL_BUTTON(SDL_BUTTON_RIGHT)) mask |= MouseEvent::Right;
+    if (sdlState & SDL_BUTTON(SDL_BUTTON_MIDDLE)) mask |= MouseEvent::Middle;
+    return mask;
+}
+
+}  // namespace
+
+SDLGameApp::SDLGameApp() : caption("QuenmarGameEngine app"), graphics(std::make_unique<GLGraphics>()) {
+    soundSystem = std::make_unique<SDLSoundSystem>();
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    Mix_Init(MIX_INIT_OGG);
+    std::printf("Mix_Init: %s\n", SDL_GetError());
+}
+
+SDLGameApp::~SDLGameApp() {
+    // States may still hold GL objects; let them go while the context exists.
+    exitAllStates();
+    cursorImage.reset();
+    graphics.reset();
+    soundSystem.reset();
+    resourceManager.reset();
+    shutdownMedia();
+    IMG_Quit();
+    Mix_Quit();
+}
+
+char SDLGameApp::unicodeToChar(uint32_t unicode) { return unicode < 0x100 ? char(unicode) : 0; }
+
+void SDLGameApp::setCaption(const char* text) {
+    caption = text ? text : "";
+    SDL_WM_SetCaption(caption.c_str(), nullptr);
+}
+
+void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
+    fullScreen = full;
+    width = w;
+    height = h;
+    const Uint32 flags = full ? SDL_FULLSCREEN : 0;
+
+    // Video alone decides whether there is a window: SDL_Init with audio as well
+    // fails as a whole when there is no sound device.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    sdlStarted = true;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+
+    SDL_EnableUNICODE(1);
+    SDL_EnableKeyRepeat(500, 30);
+    SDL_WM_SetCaption(caption.c_str(), nullptr);
+
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0) {
+        // Carry on without sound: every sound call is then a harmless no-op.
+        std::printf("Unable to open audio!\n");
+    } else {
+        audioOpen = true;
+        Mix_AllocateChannels(16);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    setWindowIcon();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    screen = SDL_SetVideoMode(w, h, bitDepth, flags | SDL_OPENGL);
+    if (!screen) return;
+    graphics->initialise(width, height, kGraphicsDepth);
+}
+
+void SDLGameApp::setFullScreen(bool on) {
+    if (!isVideoModeSupported(width, height, on)) return;
+    if (on == fullScreen) return;
+    fullScreen = on;
+    // The video surface belongs to SDL; a new mode replaces it (and the GL context).
+    screen = SDL_SetVideoMode(width, height, 0, (on ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
+    if (!screen) return;
+    graphics->initialise(width, height, kGraphicsDepth);
+
+    resourceManager->releaseGL(ResourceManager::All);
+    if (cursorImage) cursorImage->release();
+    for (auto& pool : resourceManagerPool)
+        if (pool) pool->releaseGL(ResourceManager::All);
+    for (GameState* state : stateStack) state->releaseGL();
+
+    resourceManager->restoreGL(ResourceManager::All);
+    if (cursorImage) cursorImage->restore();
+    for (auto& pool : resourceManagerPool)
+        if (pool) pool->restoreGL(ResourceManager::All);
+    for (GameState* state : stateStack) state->restoreGL();
+
+    onVideoModeChanged(width, height, fullScreen);
+}
+
+void SDLGameApp::setCursorImage(Texture* image) { cursorImage.reset(image); }
+
+void SDLGameApp::run() {
+    startFrameTiming();
+    while (runFrame()) {
+    }
+    onExit();
+    shutdownMedia();
+}
+
+void SDLGameApp::startFrameTiming() { lastTime = clock->now(); }
+
+bool SDLGameApp::runFrame() {
+    processEvents();
+    if (frameDelay > 0) SDL_Delay(frameDelay);
+
+    uint32_t step = clock->now() - lastTime;
+    lastTime = clock->now();
+    int dt = step > uint32_t(kMaxStep) ? kMaxStep : int(step);
+
+    beforeUpdate(dt);
+    lastStep = dt;
+    // Read the size at each step: a state pushed during the pass is updated too.
+    for (size_t i = 0; i < stateStack.size(); ++i) {
+        GameState* state = stateStack[i];
+        if (state->isActive()) state->update(dt);
+    }
+
+    drawFrame();
+
+    if (quitNow) return false;
+    if (quitRequested && onQuitRequest()) return false;
+    quitRequested = false;
+    return true;
+}
+
+void SDLGameApp::drawFrame() {
+    graphics->resetTransform();
+    graphics->clear();
+    for (size_t i = 0; i < stateStack.size(); ++i) stateStack[i]->draw(*graphics);
+    if (cursorImage && cursorVisible) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        graphics->drawImage(x, y, cursorImage.get(), Color::white);
+    }
+    graphics->swapBuffers();
+}
+
+void SDLGameApp::processEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            // The rest of the queue waits for the next frame, in case the game stays.
+            quitRequested = true;
+            return;
+        case SDL_ACTIVEEVENT:
+            if (event.active.state & SDL_APPINPUTFOCUS) handleFocus(event.active.gain != 0);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event);
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (mouseEnabled) handleMouse(event);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SDLGameApp::handleFocus(bool gained) {
+    if (gained) {
+        if (fullScreenSuspended) {
+            fullScreenSuspended = false;
+            setFullScreen(true);
+            onFullScreenRestored();
+        }
+        clock->resume();
+        onFocusGained();
+    } else {
+        // A full-screen window without focus would cover the desktop the player went to.
+        if (fullScreen) {
+            fullScreenSuspended = true;
+            setFullScreen(false);
+            onFullScreenSuspended();
+        }
+        clock->pause();
+        onFocusLost();
+    }
+}
+
+void SDLGameApp::handleKey(const SDL_Event& event) {
+    KeyEvent key;
+    const SDL_keysym& sym = event.key.keysym;
+    const bool alt = (sym.mod & KMOD_ALT) != 0;
+    if (event.type == SDL_KEYDOWN) {
+        if (sym.sym == SDLK_RETURN && alt) {
+            setFullScreen(!isFullScreen());
+        } else if (sym.sym == SDLK_F4 && alt) {
+            quitRequested = true;
+        } else if (sym.sym == SDLK_F8) {
+            takeScreenshot();
+        } else {
+            key.type = KeyEvent::Pressed;
+            key.key = sym.sym;
+            key.character = unicodeToChar(sym.unicode);
+            key.unicode = sym.unicode;
+            key.modifiers = sym.mod;
+        }
+    } else {
+        key.type = KeyEvent::Released;
+        key.key = sym.sym;
+        key.character = unicodeToChar(sym.unicode);
+        key.unicode = sym.unicode;
+        key.modifiers = sym.mod;
+    }
+    dispatchKey(key);
+}
+
+void SDLGameApp::handleMouse(const SDL_Event& event) {
+    MouseEvent mouse;
+    if (event.type == SDL_MOUSEMOTION) {
+        mouse.x = event.motion.x;
+        mouse.y = event.motion.y;
+        mouse.dx = event.motion.xrel;
+        mouse.dy = event.motion.yrel;
+        mouse.type = MouseEvent::Moved;
+        mouse.buttons = buttonMask(event.motion.state);
+        setMousePosition(Point(mouse.x, mouse.y));
+    } else if (event.button.button == SDL_BUTTON_WHEELUP) {
+        mouse.type = MouseEvent::WheelUp;
+    } else if (event.button.button == SDL_BUTTON_WHEELDOWN) {
+        mouse.type = MouseEvent::WheelDown;
+    } else {
+        mouse.x = event.button.x;
+        mouse.y = event.button.y;
+        mouse.buttons = buttonMask(uint8_t(SDL_BUTTON(event.button.button)));
+        mouse.type = event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Pressed : MouseEvent::Released;
+    }
+    dispatchMouse(mouse);
+}
+
+// Top to bottom, every active state. A handler may pop states, so the index is
+// checked against the current size at each step.
+void SDLGameApp::dispatchKey(KeyEvent& event) {
+    for (size_t i = stateStack.size(); i-- > 0;) {
+        if (i >= stateStack.size()) continue;
+        GameState* state = stateStack[i];
+        if (state->isActive()) state->handleKeyEvent(event);
+    }
+}
+
+void SDLGameApp::dispatchMouse(MouseEvent& event) {
+    for (size_t i = stateStack.size(); i-- > 0;) {
+        if (i >= stateStack.size()) continue;
+        GameState* state = stateStack[i];
+        if (state->isActive()) state->handleEvent(event);
+    }
+}
+
+std::string SDLGameApp::takeScreenshot() {
+    const std::string folder = Platform::userDataRoot() + "/" + Config::instance().saveFolder + "/ScreenShots/";
+    Platform::makeDirectories(folder);
+    for (int n = 1; n <= kMaxScreenshots; ++n) {
+        std::string name = folder + "ScrShot" + std::to_string(n) + ".bmp";
+        if (fileExists(name)) continue;
+        saveScreenshot(name);
+        return name;
+    }
+    return std::string();
+}
+
+void SDLGameApp::saveScreenshot(const std::string& path) {
+    if (!screen || width <= 0 || height <= 0) return;
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<uint8_t> pixels(rowBytes * size_t(height));
+    std::vector<uint8_t> flipped(pixels.size());
+
+    // The picture last shown: the back buffer is undefined after a swap.
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadBuffer(GLenum(readBuffer));
+
+    // GL rows run bottom-up, BMP surfaces top-down.
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[size_t(height - 1 - y) * rowBytes], rowBytes, &flipped[size_t(y) * rowBytes]);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(flipped.data(), width, height, 32, int(rowBytes),
+                                                    0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+    if (!surface) return;
+    if (SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb")) SDL_SaveBMP_RW(surface, out, 1);
+    SDL_FreeSurface(surface);
+}
+
+void SDLGameApp::shutdownMedia() {
+    if (audioOpen) {
+        Mix_CloseAudio();
+        audioOpen = false;
+    }
+    if (sdlStarted) {
+        SDL_Quit();
+        sdlStarted = false;
+        screen = nullptr;
+    }
+}

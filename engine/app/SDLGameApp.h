@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/GameApp.h"
+#include "engine/app/KeyEvent.h"
+#include "engine/app/MouseEvent.h"
+#include "engine/render/Geometry.h"
+
+class GLGraphics;
+class Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+// The application on SDL 1.2 with an OpenGL context and SDL_mixer. The game
+// derives from it and fills in the hooks; `run` is a loop of `runFrame` steps.
+class SDLGameApp : public GameApp {
+public:
+    SDLGameApp();
+    ~SDLGameApp() override;
+
+    char unicodeToChar(uint32_t unicode) override;
+    void run() override;
+    Point getMousePosition() override { return mousePosition; }
+    void setMousePosition(const Point& p) override { mousePosition = p; }
+    void saveScreenshot(const std::string& path) override;
+
+    virtual void setWindowIcon() {}
+    virtual void onFocusGained() {}
+    virtual void onFocusLost() {}
+    virtual bool isVideoModeSupported(int w, int h, bool full) {
+        (void)w, (void)h, (void)full;
+        return true;
+    }
+    virtual void beforeUpdate(int& dt) { (void)dt; }
+    virtual bool onVideoModeChanged(int w, int h, bool full) {
+        (void)w, (void)h, (void)full;
+        return true;
+    }
+    // Nothing calls this; kept beside onVideoModeChanged for games that want it.
+    virtual void videoModeNotification(int w, int h, bool full) { (void)w, (void)h, (void)full; }
+    virtual void onFullScreenRestored() {}
+    virtual void onFullScreenSuspended() {}
+    virtual void showCursor() { cursorVisible = true; }
+    virtual void hideCursor() { cursorVisible = false; }
+
+    void setCaption(const char* text);
+    const std::string& getCaption() const { return caption; }
+
+    // Opens SDL, the audio device and the window. Without a usable audio device the
+    // window still opens and the game runs silently.
+    void initVideo(int w, int h, int bitDepth, bool full);
+    bool hasWindow() const { return screen != nullptr; }
+    bool hasAudio() const { return audioOpen; }
+
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen; }
+    bool isFullScreenSuspended() const { return fullScreenSuspended; }
+
+    // Takes ownership; null switches the software cursor off.
+    void setCursorImage(Texture* image);
+    Texture* getCursorImage() const { return cursorImage.get(); }
+    bool isCursorVisible() const { return cursorVisible; }
+    void setMouseEnabled(bool enabled) { mouseEnabled = enabled; }
+    bool isMouseEnabled() const { return mouseEnabled; }
+
+    // Writes the frame to the lowest free ScreenShots/ScrShotN.bmp in the save
+    // folder and returns its path; empty when every name is taken.
+    std::string takeScreenshot();
+
+    GLGraphics* getGraphics() const { return graphics.get(); }
+
+    // One pass of the main loop: events, wait, update, draw, swap. False when the
+    // loop must end. `startFrameTiming` sets the reference the first step measures from.
+    void startFrameTiming();
+    bool runFrame();
+    // The wait at each frame (10 ms); tests set 0 so they never sleep.
+    void setFrameDelay(uint32_t ms) { frameDelay = ms; }
+    // The step handed to the last update pass.
+    int getLastFrameStep() const { return lastStep; }
+
+protected:
+    void processEvents();
+    void handleFocus(bool gained);
+    void handleKey(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void dispatchKey(KeyEvent& event);
+    void dispatchMouse(MouseEvent& event);
+    void drawFrame();
+    // Closes the audio device and SDL once; safe to call again.
+    void shutdownMedia();
+
+    std::string caption;
+    bool fullScreen = false;
+    std::unique_ptr<GLGraphics> graphics;
+    SDL_Surface* screen = nullptr;
+    std::unique_ptr<Texture> cursorImage;
+    uint32_t lastTime = 0;
+    bool fullScreenSuspended = false;
+    Point mousePosition;
+    bool cursorVisible = true;
+    bool mouseEnabled = true;
+
+private:
+    uint32_t frameDelay = 10;
+    int lastStep = 0;
+    bool sdlStarted = false;
+    bool audioOpen = false;
+};
