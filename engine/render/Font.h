@@ -12,6 +12,9 @@ class ImageGraphics;
 
 // A bitmap font. Alignment codes: horizontal 1 right, 2 centre, else left;
 // vertical 2 middle, 4 bottom, else top.
+//
+// Narrow strings are UTF-8 (see TextEncoding.h); wide strings hold one font
+// code per unit. Codes the font has no glyph for are skipped.
 class Font : public ReferenceCountable, public DeferableResource {
 public:
     ~Font() override = default;
@@ -30,6 +33,27 @@ public:
 
     int getLineHeight() const { return lineHeight; }
 
+    // Breaks `text` at spaces into lines no wider than `maxWidth`, joined by
+    // line feeds, into `result`. A word wider than the maximum stays alone on
+    // its line; text without a space is returned unchanged.
+    void wrapText(const std::string& text, std::string& result, int maxWidth);
+    void wrapText(const std::u16string& text, std::u16string& result, int maxWidth);
+
 protected:
     int lineHeight = 0;
+
+private:
+    // Shared by both drawTextInRect forms; a Graphics target always blends.
+    template <class Target>
+    void layoutInRect(Target& target, const Rect& rect, const std::string& text, const Color& color, int hAlign,
+                      int vAlign, bool wrap, bool blend);
+    void drawLine(Graphics& target, int x, int y, const Color& color, bool blend);
+    void drawLine(ImageGraphics& target, int x, int y, const Color& color, bool blend);
+
+    // Scratch text reused from frame to frame, so that laying out text in a
+    // rectangle allocates nothing once the buffers have grown.
+    std::string wrapped;
+    std::string wrapLine;
+    std::string currentLine;
+    std::u16string wideWrapLine;
 };
