@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+class Image;
+class ImageFilter;
+struct SDL_Surface;
+
+// A texture decoded from a content file (or built from an image), padded to
+// powers of two and uploaded to the GL. The padded RGBA software copy is kept so
+// that the GL texture can be rebuilt after the context is recreated.
+//
+// A file that is missing or cannot be decoded gives an empty texture: size 0,
+// no GL texture, and an empty image that is transparent everywhere.
+class GLTexture final : public Texture {
+public:
+    // `filter` is not owned; it is applied once, before the upload.
+    explicit GLTexture(const std::string& path, ImageFilter* filter = nullptr);
+    GLTexture(const std::wstring& path, ImageFilter* filter);
+    // Takes ownership of `image` (deleted here, after its pixels are copied).
+    GLTexture(Image* image, ImageFilter* filter);
+    ~GLTexture() override;
+
+    GLTexture(const GLTexture&) = delete;
+    GLTexture& operator=(const GLTexture&) = delete;
+
+    // Reloads from the stored path (textures built from an image have none).
+    void load() override;
+    void bind() override;
+    void restore() override;
+    void release() override;
+
+    int getWidth() const override { return width; }
+    int getHeight() const override { return height; }
+    int getTexWidth() const override { return texWidth; }
+    int getTexHeight() const override { return texHeight; }
+    Image* getImage() const override { return image.get(); }
+
+    bool isLoaded() const { return loaded; }
+    // The GL texture name, or -1 while there is none.
+    int getGLName() const { return glName; }
+
+    // Number of textures alive with pixels.
+    static int getTextureCount();
+
+private:
+    void loadFromFile();
+    void adoptPadded(SDL_Surface* padded);
+    void upload();
+    void drop();
+
+    ImageFilter* filter = nullptr;
+    int glName = -1;
+    int width = 0;
+    int height = 0;
+    int texWidth = 0;
+    int texHeight = 0;
+    std::unique_ptr<Image> image;
+    bool loaded = false;
+};
