@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/WidgetManager.h"
+#include "tests/gui/GuiDoubles.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+class WidgetDispatch : public testing::Test {
+protected:
+    WidgetDispatch() {
+        app.mouse = Point(1000, 750);  // resting away from every widget below
+        screen = new ProbeScreen(log, "s");
+        app.launchState(screen);
+        background = screen->getWidgets().front();
+        log.clear();
+    }
+
+    ProbeWidget* add(const std::string& name, Rect r) {
+        auto* w = new ProbeWidget(log, name, r);
+        screen->addWidget(w);
+        return w;
+    }
+    void send(MouseEvent e) { screen->handleEvent(e); }
+    WidgetManager& wm() { return *screen->getWidgetManager(); }
+
+    CallLog log;  // outlives the app, whose states' widgets log as they die
+    TestApp app;
+    ProbeScreen* screen = nullptr;
+    Widget* background = nullptr;
+};
+
+TEST_F(WidgetDispatch, DepthDecidesWhoIsHitAndTheDrawingOrder) {
+    ProbeWidget* a = add("a", Rect(0, 0, 100, 100));
+    ProbeWidget* b = add("b", Rect(0, 0, 100, 100));  // same z 0: lands above a
+    ProbeWidget* c = add("c", Rect(200, 0, 30, 100, 100));
+    ProbeWidget* d = add("d", Rect(200, 0, 100, 100));
+    EXPECT_GT(b->getRect().z, a->getRect().z);
+    EXPECT_EQ(d->getRect().z, 31);
+    EXPECT_EQ(wm().widgetAt(50, 50), b);
+    EXPECT_EQ(wm().widgetAt(250, 50), d);
+    EXPECT_EQ(wm().widgetAt(100, 50), background) << "right edge is outside";
+
+    wm().bringToFront(a);
+    EXPECT_EQ(wm().widgetAt(50, 50), a);
+    EXPECT_EQ(wm().widgetAt(250, 50), d);
+
+    CallLog drawLog;
+    RecordingGraphics g(drawLog);
+    screen->draw(g);
+    EXPECT_EQ(only(log, ""), (CallLog{"s background", "b draw", "c draw", "d draw", "a draw"}));
+    (void)c;
+}
+
+TEST_F(WidgetDispatch, PressDragOutsideAndReleaseElsewhere) {
+    add("btn", Rect(100, 100, 50, 50));
+    send(mouse(MouseEvent::Moved, 110, 110));
+    send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+    send(mouse(MouseEvent::Moved, 300, 300, MouseEvent::Left));
+    send(mouse(MouseEvent::Moved, 310, 310, MouseEvent::Left));
+    EXPECT_NE(wm().getDragged(), nullptr);
+    send(mouse(MouseEvent::Released, 310, 310));
+    EXPECT_EQ(log, (CallLog{"btn enter", "btn moved 110,110", "btn pressed", "btn focus", "btn leave",
+                            "btn moved 300,300", "btn leave", "btn moved 310,310", "btn released"}));
+    EXPECT_EQ(wm().getPointed(), background);
+    EXPECT_EQ(wm().getDragged(), nullptr);
+}
+
+TEST_F(WidgetDispatch, DragComingBackOverItsWidgetHoversItAgain) {
+    add("btn", Rect(100, 100, 50, 50));
+    send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+    send(mouse(MouseEvent::Moved, 300, 300, MouseEvent::Left));
+    log.clear();
+    send(mouse(MouseEvent::Moved, 120, 120, MouseEvent::Left));
+    EXPECT_EQ(log, (CallLog{"btn enter", "btn moved 120,120"}));
+    EXPECT_EQ(wm().getDragged(), nullptr);
+}
+
+TEST_F(WidgetDispatch, WidgetAddedUnderRestingPointerIsHoveredAtOnce) {
+    ProbeWidget* a = add("a", Rect(100, 100, 50, 50));
+    send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+    send(mouse(MouseEvent::Moved, 300, 300, MouseEvent::Left));  // a is being dragged
+    log.clear();
+
+    add("far", Rect(600, 600, 10, 10));
+    EXPECT_TRUE(log.empty());
+
+    app.mouse = Point(300, 300);
+    ProbeWidget* b = add("b", Rect(290, 290, 20, 20));
+    EXPECT_EQ(log, (CallLog{"a leave", "a released", "b enter"}));
+    EXPECT_EQ(wm().getPointed(), b);
+    EXPECT_EQ(wm().getDragged(), nullptr);
+    (void)a;
+}
+
+TEST_F(WidgetDispatch, DisabledWidgetLetsThePressThrough) {
+    ProbeWidget* low = add("low", Rect(0, 0, 100, 100));
+    ProbeWidget* high = add("high", Rect(0, 0, 100, 100));
+    high->setEnabled(false);
+    send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+    low->setEnabled(false);
+    send(mouse(MouseEvent::Pressed, 20, 20, MouseEvent::Left));
+    EXPECT_EQ(only(log, ""), (CallLog{"low pressed", "low focus", "s background pressed", "low unfocus"}));
+}
+
+TEST_F(WidgetDispatch, KeysGoOnlyToTheWidgetLastPressed) {
+    add("a", Rect(0, 0, 50, 50));
+    add("b", Rect(100, 0, 50, 50));
+    KeyEvent key;
+    key.key = 13;
+    screen->handleKeyEvent(key);
+    EXPECT_TRUE(log.empty());
+    send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+    screen->handleKeyEvent(key);
+    send(mouse(MouseEvent::Pressed, 110, 10, MouseEvent::Left));
+    screen->handleKeyEvent(key);
+    EXPECT_EQ(only(log, ""),
+              (CallLog{"a pressed", "a focus", "a key 13", "b pressed", "a unfocus", "b focus", "b key 13"}));
+}
+
+TEST_F(WidgetDispatch, SafeRemovalInsideOwnPressIsDeferredAndLeavesNoStalePointer) {
+    ProbeWidget* victim = add("victim", Rect(0, 0, 50, 50));
+    add("other", Rect(100, 0, 50, 50));
+    send(mouse(MouseEvent::Pressed, 110, 10, MouseEvent::Left));  // other has the focus
+    victim->onPress = [this, victim] { screen->safeRemoveWidget(victim); };
+    log.clear();
+
+    send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+    // The press that removed it must not leave it hovered or focused: both
+    // would point at freed memory after the next update.
+    EXPECT_EQ(wm().getPointed(), nullptr);
+    EXPECT_NE(wm().getFocused(), victim);
+    EXPECT_NE(wm().widgetAt(10, 10), victim);
+
+    send(mouse(MouseEvent::Pressed, 110, 10, MouseEvent::Left));  // dropped until the next update
+    CallLog drawLog;
+    RecordingGraphics g(drawLog);
+    screen->draw(g);
+    screen->update(10);
+    EXPECT_EQ(only(log, ""), (CallLog{"victim pressed", "s background", "other draw", "other update",
+                                      "victim deleted", "s onUpdate"}));
+    EXPECT_EQ(screen->getWidgets().size(), 2u);
+
+    log.clear();
+    send(mouse(MouseEvent::Moved, 10, 10));
+    send(mouse(MouseEvent::Pressed, 110, 10, MouseEvent::Left));
+    EXPECT_EQ(log, (CallLog{"other pressed"}));
+}
+
+TEST_F(WidgetDispatch, EveryRemovalPathDeletesAWidgetExactlyOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(ProbeScreen&, ProbeWidget*)> remove;
+    };
+    const Case cases[] = {
+        {"safe twice", [](ProbeScreen& s, ProbeWidget* w) { s.safeRemoveWidget(w); s.safeRemoveWidget(w); }},
+        {"safe then remove", [](ProbeScreen& s, ProbeWidget* w) { s.safeRemoveWidget(w); s.removeWidget(w); }},
+        {"safe then remove all", [](ProbeScreen& s, ProbeWidget* w) { s.safeRemoveWidget(w); s.removeAllWidgets(); }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        ProbeWidget* w = add("w", Rect(0, 0, 10, 10));
+        c.remove(*screen, w);
+        screen->update(10);
+        screen->update(10);
+        EXPECT_EQ(only(log, "w deleted").size(), 1u) << c.what;
+    }
+}
+
+TEST_F(WidgetDispatch, RemovingTheDraggedWidgetForgetsTheDrag) {
+    ProbeWidget* a = add("a", Rect(0, 0, 50, 50));
+    send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+    send(mouse(MouseEvent::Moved, 300, 300, MouseEvent::Left));
+    ASSERT_EQ(wm().getDragged(), a);
+    screen->removeWidget(a);
+    EXPECT_EQ(wm().getDragged(), nullptr);
+    EXPECT_EQ(wm().getFocused(), nullptr);
+}
+
+}  // namespace
