@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+
+// Fonts, pages and labels files written by the tests themselves.
+
+// A directory under /tmp removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    // Writes `content` to `name` and returns its full path.
+    std::string write(const std::string& name, const std::string& content) const;
+
+private:
+    std::string dir;
+};
+
+struct CharSpec {
+    int id, x, y, width, height, xoffset, yoffset, xadvance, page;
+};
+
+// first, second, amount
+using KerningSpec = std::array<int, 3>;
+
+// The XML form of a BMFont description.
+std::string fontXml(int lineHeight, const std::vector<std::string>& pageFiles, const std::vector<CharSpec>& chars,
+                    const std::vector<KerningSpec>& kernings = {});
+
+// An 8-bit palettised BMP whose palette index i is the grey (i, i, i).
+bool writeGreyBmp(const std::string& path, int w, int h, const std::vector<uint8_t>& greys);
+// A 32-bit RGBA PNG (SDL's BMP writer drops alpha, so pages with alpha go as PNG).
+bool writeRgbaPng(const std::string& path, int w, int h, const std::vector<Color>& pixels);
