@@ -22,8 +22,8 @@ void Graphics::drawImageRegion(int x, int y, Texture* texture, const RectF& src,
     drawImageScaled(x, y, int(src.width()), int(src.height()), texture, src, color);
 }
 
-// Frames are taken one pixel short of their share of the strip in the direction
-// of the strip and across it; the strips are drawn with that margin in mind.
+// A frame is taken one pixel short of its share, both along the strip and
+// across it; a frame count of 0 or less selects nothing.
 void Graphics::drawImageFrameH(int x, int y, int count, int index, Texture* texture, const Color& color) {
     if (!drawable(texture) || count <= 0) return;
     const int w = texture->getWidth();
