@@ -1,14 +1,18 @@
 #include "engine/render/AngelFont.h"
 
+#include <SDL/SDL.h>
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+#include "engine/render/GLTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageGraphics.h"
+#include "engine/render/IntensityAsAlphaImageFilter.h"
+#include "engine/render/SDLSurfaceImage.h"
 #include "engine/render/TextEncoding.h"
 #include "engine/render/Texture.h"
 #include "engine/render/XmlFile.h"
@@ -86,9 +90,19 @@ long long walkText(const AngelFont& font, Codes codes, Visit visit) {
 
 RectF sourceRect(const Glyph& g) { return RectF(float(g.x), float(g.y), float(g.x + g.width), float(g.y + g.height)); }
 
+// Null when the picture cannot be decoded. Grey (8-bit) pages become white
+// glyphs whose alpha is the brightness, so the draw colour tints them; pages
+// with colours of their own are kept as they are.
 Texture* loadPageTexture(const std::string& path) {
-    (void)path;
-    return nullptr;
+    static IntensityAsAlphaImageFilter intensityAsAlpha;
+    SDLSurfaceImage* picture = new SDLSurfaceImage(path);
+    const SDL_Surface* surface = picture->getSurface();
+    if (!surface) {
+        delete picture;
+        return nullptr;
+    }
+    const bool grey = surface->format->BitsPerPixel == 8;
+    return new GLTexture(picture, grey ? &intensityAsAlpha : nullptr);
 }
 
 }  // namespace
