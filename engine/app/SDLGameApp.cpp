@@ -57,6 +57,10 @@ SDLGameApp::~SDLGameApp() {
     resourceManager.reset();
     shutdownMedia();
     IMG_Quit();
+    // Mix_Quit frees the sound-font list without forgetting it, so a mixer opened
+    // again in this process (the next application) would read freed memory.
+    // Emptying the list first leaves nothing dangling.
+    Mix_SetSoundFonts(nullptr);
     Mix_Quit();
 }
 
@@ -305,13 +309,8 @@ void SDLGameApp::saveScreenshot(const std::string& path) {
     std::vector<uint8_t> pixels(rowBytes * size_t(height));
     std::vector<uint8_t> flipped(pixels.size());
 
-    // The picture last shown: the back buffer is undefined after a swap.
-    GLint readBuffer = GL_BACK;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(GL_FRONT);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GLenum(readBuffer));
 
     // GL rows run bottom-up, BMP surfaces top-down.
     for (int y = 0; y < height; ++y)

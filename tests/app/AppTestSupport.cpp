@@ -1,0 +1,114 @@
+#include "tests/app/AppTestSupport.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/app/GameClock.h"
+#include "engine/render/Graphics.h"
+
+ProbeApp::ProbeApp() {
+    clock->setTickSource(&ticks);
+    clock->start();
+    setFrameDelay(0);
+}
+
+bool ProbeApp::open() {
+    initVideo(1024, 768, 32, false);
+    if (!hasWindow()) return false;
+    SDL_Event e;
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&e)) {
+    }
+    startFrameTiming();
+    return true;
+}
+
+void ProbeState::draw(Graphics& g) {
+    log.push_back(tag + ":draw");
+    if (fill) g.fillRect(0, 0, 1024, 768, fillColor);
+}
+
+void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
+
+void pushKey(SDLKey key, bool down, SDLMod mod, Uint16 unicode) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    e.key.keysym.unicode = unicode;
+    pushEvent(e);
+}
+
+void pushFocus(bool gained, Uint8 state) {
+    SDL_Event e{};
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = gained ? 1 : 0;
+    e.active.state = state;
+    pushEvent(e);
+}
+
+int queuedEvents() {
+    SDL_Event events[64];
+    return SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
+}
+
+ScopedEnv::ScopedEnv(const char* n, const char* value) : name(n) {
+    const char* old = std::getenv(n);
+    hadValue = old != nullptr;
+    if (old) saved = old;
+    if (value)
+        setenv(n, value, 1);
+    else
+        unsetenv(n);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (hadValue)
+        setenv(name.c_str(), saved.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+std::string makeTempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/cv_app_XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char* made = mkdtemp(buffer.data());
+    return made ? std::string(made) : std::string();
+}
+
+namespace {
+
+// Xvfb resets when its last client disconnects and refuses connections for a
+// moment; each test closes SDL, so the next window could find no display. One
+// connection held for the whole run keeps the server up. Xlib is reached through
+// dlopen because SDL loads it that way too and the tests link no X library.
+class DisplayKeeper final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return;
+        using OpenFn = void* (*)(const char*);
+        auto open = reinterpret_cast<OpenFn>(dlsym(library, "XOpenDisplay"));
+        if (open) display = open(nullptr);
+    }
+    void TearDown() override {
+        if (!display) return;
+        using CloseFn = int (*)(void*);
+        auto close = reinterpret_cast<CloseFn>(dlsym(library, "XCloseDisplay"));
+        if (close) close(display);
+        display = nullptr;
+    }
+
+private:
+    void* library = nullptr;
+    void* display = nullptr;
+};
+
+const auto* displayKeeper = ::testing::AddGlobalTestEnvironment(new DisplayKeeper);
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/GameClock.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<ProbeApp>();
+        ASSERT_TRUE(app->open()) << SDL_GetError();
+    }
+
+    ProbeState* launch(const char* tag) {
+        auto* state = new ProbeState(tag, log);
+        app->launchState(state);
+        return state;
+    }
+
+    std::unique_ptr<ProbeApp> app;
+    std::vector<std::string> log;
+};
+
+// A window-close event ends the event pass: what follows it waits for the next
+// frame, so a game that refuses to quit still sees those events.
+TEST_F(MainLoopTest, QuitLeavesLaterEventsQueuedForTheNextFrame) {
+    for (bool quitOnRequest : {false, true}) {  // the game stays, then leaves
+        SCOPED_TRACE(quitOnRequest);
+        ProbeState* state = launch("s");
+        app->quitOnRequest = quitOnRequest;
+        app->quitRequests = 0;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        pushEvent(quit);
+        pushKey(SDLK_a, true, KMOD_NONE, 'a');
+        pushKey(SDLK_a, false);
+        pushKey(SDLK_b, true, KMOD_NONE, 'b');
+
+        EXPECT_EQ(app->runFrame(), !quitOnRequest);
+        EXPECT_EQ(app->quitRequests, 1);
+        EXPECT_TRUE(state->keys.empty());
+        EXPECT_EQ(queuedEvents(), 3);
+        if (quitOnRequest) break;  // the loop has ended
+
+        app->quitOnRequest = false;
+        EXPECT_TRUE(app->runFrame());
+        ASSERT_EQ(state->keys.size(), 3u);
+        EXPECT_EQ(state->keys[0].character, 'a');
+        EXPECT_EQ(state->keys[1].type, KeyEvent::Released);
+        EXPECT_EQ(state->keys[2].key, uint32_t(SDLK_b));
+        // The request was answered; it must not be asked again.
+        EXPECT_EQ(app->quitRequests, 1);
+        app->popState();
+    }
+}
+
+TEST_F(MainLoopTest, AltF4AsksToQuitAndQuitNowEndsWithoutAsking) {
+    launch("s");
+    app->quitOnRequest = true;
+    pushKey(SDLK_F4, true, KMOD_LALT);
+    EXPECT_FALSE(app->runFrame());
+    EXPECT_EQ(app->quitRequests, 1);
+
+    app->quitOnRequest = false;
+    app->quitAtEndOfFrame();
+    EXPECT_FALSE(app->runFrame());
+    EXPECT_EQ(app->quitRequests, 1);
+}
+
+TEST_F(MainLoopTest, StepIsGameTimeCappedAtThirtyMilliseconds) {
+    ProbeState* state = launch("s");
+    const struct {
+        uint32_t advance;
+        int step;
+    } frames[] = {{2000, 30}, {7, 7}, {31, 30}, {0, 0}, {30, 30}};
+    for (const auto& f : frames) {
+        app->ticks.advance(f.advance);
+        app->runFrame();
+        ASSERT_FALSE(state->steps.empty());
+        EXPECT_EQ(state->steps.back(), f.step) << "after " << f.advance << " ms";
+    }
+}
+
+// A suspended state under the top one is drawn (first) but gets no time and no input.
+TEST_F(MainLoopTest, SuspendedStateIsDrawnButNeitherUpdatedNorGivenInput) {
+    ProbeState* below = launch("below");
+    ProbeState* top = launch("top");
+    ASSERT_FALSE(below->isActive());
+    log.clear();
+    pushKey(SDLK_x, true);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    pushEvent(click);
+    app->ticks.advance(16);
+    app->runFrame();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"top:key", "top:mouse", "top:update", "below:draw", "top:draw"}));
+    EXPECT_TRUE(below->keys.empty());
+    EXPECT_TRUE(below->steps.empty());
+    EXPECT_EQ(top->steps, std::vector<int>{16});
+}
+
+// Every active state hears every key, the topmost first. Alt+Return, Alt+F4 and F8
+// do their own work and hand on an empty event; their releases are ordinary.
+TEST_F(MainLoopTest, KeysReachEveryActiveStateTopFirst) {
+    ProbeState* below = launch("below");
+    ProbeState* top = launch("top");
+    below->setActive(true);
+
+    const struct {
+        SDLKey key;
+        bool down;
+        SDLMod mod;
+        Uint16 unicode;
+        KeyEvent expected;
+    } cases[] = {
+        {SDLK_a, true, KMOD_LSHIFT, 'A', {SDLK_a, KMOD_LSHIFT, KeyEvent::Pressed, 'A', 'A'}},
+        {SDLK_a, false, KMOD_NONE, 0, {SDLK_a, 0, KeyEvent::Released, 0, 0}},
+        // A character outside Latin-1 has no 8-bit form.
+        {SDLK_WORLD_1, true, KMOD_NONE, 0x263A, {SDLK_WORLD_1, 0, KeyEvent::Pressed, 0x263A, 0}},
+        {SDLK_F4, true, KMOD_RALT, 0, {}},
+        {SDLK_F4, false, KMOD_RALT, 0, {SDLK_F4, KMOD_RALT, KeyEvent::Released, 0, 0}},
+        {SDLK_F8, false, KMOD_NONE, 0, {SDLK_F8, 0, KeyEvent::Released, 0, 0}},
+    };
+    for (const auto& c : cases) pushKey(c.key, c.down, c.mod, c.unicode);
+    log.clear();
+    app->runFrame();
+
+    ASSERT_EQ(top->keys.size(), std::size(cases));
+    ASSERT_EQ(below->keys.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        for (const KeyEvent& got : {top->keys[i], below->keys[i]}) {
+            EXPECT_EQ(got.key, cases[i].expected.key);
+            EXPECT_EQ(got.modifiers, cases[i].expected.modifiers);
+            EXPECT_EQ(got.type, cases[i].expected.type);
+            EXPECT_EQ(got.unicode, cases[i].expected.unicode);
+            EXPECT_EQ(got.character, cases[i].expected.character);
+        }
+        EXPECT_EQ(log[2 * i], "top:key");
+        EXPECT_EQ(log[2 * i + 1], "below:key");
+    }
+}
+
+TEST_F(MainLoopTest, MouseEventsCarryButtonsAndWheelCarriesNothing) {
+    ProbeState* state = launch("s");
+    auto button = [](Uint8 type, Uint8 which, Uint16 x, Uint16 y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    };
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 200;
+    motion.motion.xrel = -4;
+    motion.motion.yrel = 6;
+    motion.motion.state = SDL_BUTTON(SDL_BUTTON_LEFT) | SDL_BUTTON(SDL_BUTTON_MIDDLE);
+
+    const struct {
+        SDL_Event event;
+        MouseEvent expected;
+    } cases[] = {
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 100, 200), {0, 0, 0, 0, 0, MouseEvent::WheelUp, 0}},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELDOWN, 100, 200), {0, 0, 0, 0, 0, MouseEvent::WheelDown, 0}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), {0, 0, 10, 20, 0, MouseEvent::Pressed, 1}},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 11, 21), {0, 0, 11, 21, 0, MouseEvent::Released, 2}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 12, 22), {0, 0, 12, 22, 0, MouseEvent::Pressed, 4}},
+        {motion, {-4, 6, 300, 200, 0, MouseEvent::Moved, MouseEvent::Left | MouseEvent::Middle}},
+    };
+    for (const auto& c : cases) pushEvent(c.event);
+    app->runFrame();
+
+    ASSERT_EQ(state->mice.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const MouseEvent& got = state->mice[i];
+        const MouseEvent& want = cases[i].expected;
+        EXPECT_EQ(got.type, want.type);
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.dx, want.dx);
+        EXPECT_EQ(got.dy, want.dy);
+        EXPECT_EQ(got.buttons, want.buttons);
+        EXPECT_EQ(got.button, 0);
+    }
+    EXPECT_EQ(app->getMousePosition(), Point(300, 200));
+
+    // With the mouse switched off nothing arrives, not even the position.
+    app->setMouseEnabled(false);
+    motion.motion.x = 5;
+    pushEvent(motion);
+    pushEvent(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1));
+    app->runFrame();
+    EXPECT_EQ(state->mice.size(), std::size(cases));
+    EXPECT_EQ(app->getMousePosition(), Point(300, 200));
+}
+
+TEST_F(MainLoopTest, LosingFocusWindowedPausesTheClockAndRegainingResumesIt) {
+    ProbeState* state = launch("s");
+    // Only input focus matters; mouse focus comes and goes as the pointer moves.
+    pushFocus(false, SDL_APPMOUSEFOCUS);
+    app->runFrame();
+    EXPECT_FALSE(app->getClock()->isPaused());
+    EXPECT_EQ(app->focusLost, 0);
+
+    pushFocus(false);
+    app->runFrame();
+    EXPECT_TRUE(app->getClock()->isPaused());
+    EXPECT_EQ(app->focusLost, 1);
+    EXPECT_EQ(app->suspended, 0);
+    EXPECT_FALSE(app->isFullScreenSuspended());
+
+    app->ticks.advance(500);
+    app->runFrame();
+    EXPECT_EQ(state->steps.back(), 0);
+
+    pushFocus(true);
+    app->ticks.advance(12);
+    app->runFrame();
+    EXPECT_FALSE(app->getClock()->isPaused());
+    EXPECT_EQ(app->focusGained, 1);
+    EXPECT_EQ(app->restored, 0);
+    app->ticks.advance(9);
+    app->runFrame();
+    EXPECT_EQ(state->steps.back(), 9);
+}
+
+// Alt+Return switches mode; the new context needs every GL object rebuilt: the
+// application's resources, the cursor, then each state bottom to top, released
+// before any is restored. The states hear an all-zero key event.
+TEST_F(MainLoopTest, AltReturnTogglesFullScreenAndRebuildsGLObjects) {
+    ProbeState* below = launch("below");
+    ProbeState* top = launch("top");
+    app->setCursorImage(new ProbeTexture(log));
+    log.clear();
+
+    pushKey(SDLK_RETURN, true, KMOD_LALT);
+    app->runFrame();
+    EXPECT_TRUE(app->isFullScreen());
+    ASSERT_EQ(top->keys.size(), 1u);
+    EXPECT_EQ(top->keys[0].key, 0u);
+    EXPECT_EQ(top->keys[0].modifiers, 0u);
+    EXPECT_EQ(top->keys[0].type, 0);
+    EXPECT_TRUE(below->keys.empty());
+    if (!app->hasWindow()) {
+        // The display refused the mode: the flag has moved but nothing was rebuilt.
+        EXPECT_EQ(app->videoModeChanges, 0);
+        GTEST_SKIP() << "display has no full-screen mode";
+    }
+    const std::vector<std::string> rebuilt = {"cursor:release", "below:release", "top:release",
+                                              "cursor:restore", "below:restore", "top:restore"};
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6), rebuilt);
+    EXPECT_EQ(app->videoModeChanges, 1);
+
+    // Losing focus in full screen drops to a window; regaining it goes back.
+    pushFocus(false);
+    app->runFrame();
+    EXPECT_FALSE(app->isFullScreen());
+    EXPECT_TRUE(app->isFullScreenSuspended());
+    EXPECT_TRUE(app->getClock()->isPaused());
+    EXPECT_EQ(app->suspended, 1);
+    pushFocus(true);
+    app->runFrame();
+    EXPECT_TRUE(app->isFullScreen());
+    EXPECT_FALSE(app->isFullScreenSuspended());
+    EXPECT_FALSE(app->getClock()->isPaused());
+    EXPECT_EQ(app->restored, 1);
+
+    log.clear();
+    pushKey(SDLK_RETURN, true, KMOD_RALT);
+    app->runFrame();
+    EXPECT_FALSE(app->isFullScreen());
+    EXPECT_TRUE(app->hasWindow());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6), rebuilt);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/app/Config.h"
+#include "engine/app/KeyboardHook.h"
+#include "engine/app/Platform.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+bool isDir(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+TEST(Platform, UserDataRootPrefersAppDataThenXdgThenHome) {
+    const struct {
+        const char* appData;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/a/Roaming", "/x/share", "/h", "/a/Roaming"},
+        {nullptr, "/x/share", "/h", "/x/share"},
+        {nullptr, nullptr, "/h", "/h/.local/share"},
+        // A blank variable must not send player data to the file-system root.
+        {"", "", "/h", "/h/.local/share"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv a("APPDATA", c.appData), x("XDG_DATA_HOME", c.xdg), h("HOME", c.home);
+        EXPECT_EQ(Platform::userDataRoot(), c.expected);
+    }
+}
+
+TEST(Platform, MakeDirectoriesCreatesEveryLevelAndToleratesExistingOnes) {
+    const std::string root = makeTempDir();
+    ASSERT_FALSE(root.empty());
+    Platform::makeDirectories(root + "/G/ScreenShots/");
+    EXPECT_TRUE(isDir(root + "/G/ScreenShots"));
+    Platform::makeDirectories(root + "/G/Deeper/Still");
+    EXPECT_TRUE(isDir(root + "/G/Deeper/Still"));
+    // A file in the way is not replaced, and nothing crashes.
+    std::ofstream(root + "/file") << "x";
+    Platform::makeDirectories(root + "/file/sub");
+    EXPECT_FALSE(isDir(root + "/file"));
+}
+
+TEST(Platform, ContentIsFoundInTheWorkingDirectoryWhenNotBesideTheProgram) {
+    const std::string root = makeTempDir();
+    ASSERT_FALSE(root.empty());
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    const bool besideProgram = isDir(Platform::executableDir() + "/content");
+    if (!besideProgram) {
+        EXPECT_EQ(Platform::findContentRoot(), "");
+    }
+    Platform::makeDirectories(root + "/content");
+    const std::string found = Platform::findContentRoot();
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_EQ(found, besideProgram ? Platform::executableDir() : root);
+}
+
+TEST(KeyboardHook, MissingLibraryMakesEveryCallANoOp) {
+    KeyboardHook hook;
+    EXPECT_FALSE(hook.load(makeTempDir()));
+    EXPECT_FALSE(hook.isLoaded());
+    hook.install();
+    hook.setEnabled(true);
+    hook.uninstall();
+}
+
+class ConfigTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& xml) {
+        const std::string path = dir + "/config.xml";
+        std::ofstream(path) << xml;
+        return path;
+    }
+    std::string dir = makeTempDir();
+};
+
+TEST_F(ConfigTest, ReadsEveryFieldInFileOrder) {
+    Config config;
+    config.load(write(R"(<Config>
+  <Application>
+    <ScreenResolution width="1024" height="768" bitDepth="32"/>
+    <WindowCaption name="Corvane and Vosk"/>
+  </Application>
+  <Savegame folder="G" filename="progress.sav"/>
+  <Language active="EN" labels="content/labels/EN.xml"/>
+  <LogoScreens>
+    <Screen type="ANIMATION" folder="content/logo/" filename="studio.xml"/>
+    <Screen type="IMAGE" folder="content/logo/" filename="engine.xml"/>
+  </LogoScreens>
+  <MouseCursors folder="content/cursors/">
+    <Cursor id="5" imageFile="quill.png"/>
+    <Cursor id="7" imageFile="lens.png"/>
+  </MouseCursors>
+</Config>)"));
+    EXPECT_EQ(config.width, 1024);
+    EXPECT_EQ(config.height, 768);
+    EXPECT_EQ(config.bitDepth, 32);
+    EXPECT_EQ(config.windowCaption, "Corvane and Vosk");
+    EXPECT_EQ(config.saveFolder, "G");
+    EXPECT_EQ(config.saveFileName, "progress.sav");
+    EXPECT_EQ(config.language, "EN");
+    EXPECT_EQ(config.labelsFile, "content/labels/EN.xml");
+    ASSERT_EQ(config.logoScreens.size(), 2u);
+    EXPECT_EQ(config.logoScreens[0].type, "ANIMATION");
+    EXPECT_EQ(config.logoScreens[1].fileName, "engine.xml");
+    EXPECT_EQ(config.cursorFolder, "content/cursors/");
+    ASSERT_EQ(config.cursors.size(), 2u);
+    EXPECT_EQ(config.cursors[0].id, 5);
+    EXPECT_EQ(config.cursors[1].imageFile, "lens.png");
+    EXPECT_EQ(config.currentCursor, -1);
+}
+
+TEST_F(ConfigTest, AbsentPartsLeaveFieldsAndBadNumbersReadAsZero) {
+    Config config;
+    config.saveFolder = "kept";
+    config.load(write(R"(<Config><Application><ScreenResolution width="wide" height="600"/></Application>
+<Language/></Config>)"));
+    EXPECT_EQ(config.width, 0);
+    EXPECT_EQ(config.height, 600);
+    EXPECT_EQ(config.bitDepth, 0);
+    EXPECT_EQ(config.saveFolder, "kept");
+    EXPECT_EQ(config.language, "");
+    EXPECT_TRUE(config.logoScreens.empty());
+    EXPECT_TRUE(config.cursors.empty());
+}
+
+TEST_F(ConfigTest, UnreadableFilesChangeNothing) {
+    const std::string bad[] = {"", "<Config><Application>", "\x01\x02garbage", "<Other><Savegame folder=\"x\"/></Other>"};
+    for (const std::string& text : bad) {
+        Config config;
+        config.saveFolder = "kept";
+        config.currentCursor = 3;
+        config.load(write(text));
+        EXPECT_EQ(config.saveFolder, "kept");
+        EXPECT_EQ(config.currentCursor, 3);
+        EXPECT_EQ(config.width, 1024);
+    }
+    Config config;
+    config.load(dir + "/missing.xml");
+    EXPECT_EQ(config.height, 768);
+}
+
+TEST_F(ConfigTest, SetCursorRefusesWithoutApplicationOrOutOfRange) {
+    Config config;
+    config.cursors = {{5, "quill.png"}, {7, "lens.png"}};
+    ASSERT_EQ(GameApp::instance(), nullptr);
+    EXPECT_FALSE(config.setCursor(0));
+    ProbeApp app;
+    for (int index : {-1, 2}) EXPECT_FALSE(config.setCursor(index));
+    EXPECT_EQ(config.currentCursor, -1);
+    EXPECT_EQ(app.getCursorImage(), nullptr);
+}
+
+}  // namespace
