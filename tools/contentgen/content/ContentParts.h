@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The parts of the content tree this generator writes itself. Each takes the
+// content/ folder and returns false (after printing why) on failure.
+
+bool writeConfigXml(const std::string& contentRoot);  // config/config.xml
+bool writeFonts(const std::string& contentRoot);      // fonts/*.fnt and their pages
+bool writeMenuButtons(const std::string& contentRoot);  // images/menus/DefBtnN.jpg, DefBtnO.jpg
+bool writeCursors(const std::string& contentRoot);    // images/cursors/pointer.png, hand.png
+bool writeIcon(const std::string& contentRoot);       // icon/CVIcon.bmp
+bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>.png
+bool writeCredits(const std::string& contentRoot);    // CREDITS
+
+// Sizes the game and the tests rely on.
+inline constexpr int kDefaultButtonWidth = 200;
+inline constexpr int kDefaultButtonHeight = 58;
+inline constexpr int kCursorSize = 32;
+inline constexpr int kIconSize = 32;
+inline constexpr int kObjectSampleSize = 120;
