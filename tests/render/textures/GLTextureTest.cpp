@@ -1,0 +1,270 @@
+// Textures from real PNG and JPEG files, drawn in a real GL window.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/BWImageFilter.h"
+#include "engine/render/GLGraphics.h"
+#include "engine/render/GLTexture.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageGraphics.h"
+#include "engine/render/ResourceManager.h"
+#include "engine/render/SDLSurfaceImage.h"
+#include "tests/render/textures/TextureTestFiles.h"
+#include "tests/support/GLTestWindow.h"
+#include "tests/support/ZipWriter.h"
+
+using texturetest::image;
+using texturetest::TempDir;
+
+namespace {
+
+bool near(const Color& a, const Color& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+::testing::AssertionResult screenIs(const GLTestWindow& win, int x, int y, const Color& want) {
+    Color got = win.readPixel(x, y);
+    got.a = want.a;  // the frame buffer's alpha is not what the tests are about
+    if (near(got, want, 2)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
+                                         << int(got.g) << "," << int(got.b);
+}
+
+const Color kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
+
+class GLTextureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { window = new GLTestWindow(1024, 768); }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(window->isOpen());
+        graphics.initialise(1024, 768, 1000);
+        graphics.clear();
+    }
+
+    // The frame picture (red, green last column, blue last row, a half-clear
+    // yellow corner) drawn whole at (x, y) must show exactly its 100 x 60 pixels.
+    void expectFrameDrawn(Texture* texture, int x, int y) {
+        graphics.clear();
+        graphics.drawImage(x, y, texture, Color::white);
+        EXPECT_TRUE(screenIs(*window, x + 50, y + 30, kRed));
+        EXPECT_TRUE(screenIs(*window, x + 99, y + 30, kGreen));
+        EXPECT_TRUE(screenIs(*window, x + 50, y + 59, kBlue));
+        EXPECT_TRUE(screenIs(*window, x + 2, y + 2, Color(128, 128, 0)));
+        EXPECT_TRUE(screenIs(*window, x + 100, y + 30, kBlack));
+        EXPECT_TRUE(screenIs(*window, x + 50, y + 60, kBlack));
+    }
+
+    static GLTestWindow* window;
+    GLGraphics graphics;
+};
+
+GLTestWindow* GLTextureTest::window = nullptr;
+
+TEST_F(GLTextureTest, PicturesArePaddedToPowersOfTwoAndDrawnWithoutThePadding) {
+    GLTexture frame(image("frame_100x60.png"));
+    ASSERT_TRUE(frame.isLoaded());
+    EXPECT_EQ(frame.getWidth(), 100);
+    EXPECT_EQ(frame.getHeight(), 60);
+    EXPECT_EQ(frame.getTexWidth(), 128);
+    EXPECT_EQ(frame.getTexHeight(), 64);
+    EXPECT_GE(frame.getGLName(), 0);
+    ASSERT_NE(frame.getImage(), nullptr);
+    EXPECT_EQ(frame.getImage()->getWidth(), 128);
+    EXPECT_EQ(frame.getImage()->getPixel(2, 2).a, 128);
+    EXPECT_TRUE(frame.getImage()->isTransparent(100, 0));
+    EXPECT_TRUE(frame.getImage()->isTransparent(0, 60));
+    expectFrameDrawn(&frame, 30, 40);
+
+    GLTexture square(image("square_256.png"));
+    EXPECT_EQ(square.getWidth(), 256);
+    EXPECT_EQ(square.getTexWidth(), 256);
+    EXPECT_EQ(square.getTexHeight(), 256);
+    EXPECT_EQ(square.getImage()->getPixel(40, 70), Color(32, 64, 128, 255));
+}
+
+TEST_F(GLTextureTest, JpegTakesAlphaFromACompanionOfTheSameSize) {
+    GLTexture bottle(image("bottle.jpg"));
+    ASSERT_TRUE(bottle.isLoaded());
+    EXPECT_EQ(bottle.getWidth(), 16);
+    SDLSurfaceImage mask(image("bottle_.JPG"));
+    ASSERT_EQ(mask.getWidth(), 16);
+    const Color m = mask.getPixel(3, 3);
+    ASSERT_TRUE(near(m, Color(30, 60, 90, 255), 3));
+    const Color p = bottle.getImage()->getPixel(3, 3);
+    EXPECT_EQ(p.a, (m.r + m.g + m.b) / 3);
+    EXPECT_NEAR(p.a, 60, 1);
+    EXPECT_TRUE(near(p, Color(200, 100, 50, p.a), 3));  // colour untouched
+    EXPECT_GE(bottle.getImage()->getPixel(12, 3).a, 253);
+    EXPECT_TRUE(bottle.getImage()->isTransparent(16, 0));
+
+    // The mask of another size is not applied: the picture stays opaque.
+    GLTexture lamp(image("lamp.jpg"));
+    ASSERT_TRUE(lamp.isLoaded());
+    EXPECT_EQ(lamp.getImage()->getPixel(3, 3).a, 255);
+    EXPECT_EQ(lamp.getImage()->getPixel(12, 12).a, 255);
+
+    // No companion at all: opaque as well.
+    GLTexture swatch(image("swatch_24x16.jpg"));
+    EXPECT_EQ(swatch.getWidth(), 24);
+    EXPECT_EQ(swatch.getImage()->getPixel(23, 15).a, 255);
+}
+
+TEST_F(GLTextureTest, BrokenFilesGiveEmptyTextures) {
+    TempDir dir;
+    const std::vector<uint8_t> png = texturetest::readBytes(image("frame_100x60.png"));
+    const std::vector<uint8_t> jpeg = texturetest::readBytes(image("swatch_24x16.jpg"));
+    ASSERT_GT(png.size(), 40u);
+    ASSERT_GT(jpeg.size(), 200u);
+
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + 40);
+    std::vector<uint8_t> garbage(300, 0x5A);
+    // A frame header claiming 20000 pixels across: the decoder would happily
+    // decode the damaged data into a picture that wide.
+    std::vector<uint8_t> wideJpeg = jpeg;
+    size_t sof = 0;
+    for (size_t i = 2; i + 1 < wideJpeg.size(); ++i)
+        if (wideJpeg[i] == 0xFF && wideJpeg[i + 1] == 0xC0) sof = i;
+    ASSERT_NE(sof, 0u);
+    wideJpeg[sof + 7] = 20000 >> 8;
+    wideJpeg[sof + 8] = 20000 & 0xFF;
+    const std::vector<uint8_t> widePng = texturetest::makePng(16385, 2, [](int, int) { return Color::white; });
+
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } files[] = {
+        {"empty.png", {}}, {"truncated.png", truncated}, {"garbage.jpg", garbage},
+        {"wide.jpg", wideJpeg}, {"wide.png", widePng},
+    };
+    const int before = GLTexture::getTextureCount();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(texturetest::writeBytes(dir.at(f.name), f.bytes));
+        GLTexture texture(dir.at(f.name));
+        EXPECT_FALSE(texture.isLoaded());
+        EXPECT_EQ(texture.getWidth(), 0);
+        EXPECT_EQ(texture.getTexWidth(), 0);
+        EXPECT_EQ(texture.getGLName(), -1);
+        ASSERT_NE(texture.getImage(), nullptr);
+        EXPECT_TRUE(texture.getImage()->isTransparent(0, 0));
+        EXPECT_EQ(GLTexture::getTextureCount(), before);
+        // Drawing, binding, releasing and restoring an empty texture are harmless.
+        graphics.clear();
+        graphics.drawImage(0, 0, &texture, Color::white);
+        EXPECT_TRUE(screenIs(*window, 0, 0, kBlack));
+        texture.bind();
+        texture.release();
+        texture.restore();
+    }
+    GLTexture missing(dir.at("nowhere/missing.png"));
+    EXPECT_EQ(missing.getWidth(), 0);
+    EXPECT_EQ(GLTexture::getTextureCount(), before);
+
+    GLTexture fromNothing(static_cast<Image*>(nullptr), nullptr);
+    EXPECT_EQ(fromNothing.getWidth(), 0);
+    GLTexture fromEmpty(new SDLSurfaceImage(), nullptr);
+    EXPECT_EQ(fromEmpty.getWidth(), 0);
+}
+
+TEST_F(GLTextureTest, CountAndDiagnosticLines) {
+    TempDir dir;
+    const std::string widePath = dir.at("wide.png");
+    ASSERT_TRUE(texturetest::writeBytes(widePath, texturetest::makePng(1030, 2, [](int, int) { return kRed; })));
+    const int before = GLTexture::getTextureCount();
+
+    testing::internal::CaptureStdout();
+    auto wide = std::make_unique<GLTexture>(widePath);
+    EXPECT_EQ(GLTexture::getTextureCount(), before + 1);
+    wide.reset();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("WARNING: tex " + widePath + " size: 2048x2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Texture count: " + std::to_string(before) + "\n"), std::string::npos) << out;
+    EXPECT_EQ(GLTexture::getTextureCount(), before);
+}
+
+TEST_F(GLTextureTest, TexturesFromImagesAndFilters) {
+    // The image is padded, filtered once, and owned by the texture.
+    auto* picture = new SDLSurfaceImage(5, 3);
+    picture->getGraphics()->fillRect(0, 0, 5, 3, Color(10, 20, 31, 128));
+    BWImageFilter grey;
+    GLTexture texture(picture, &grey);
+    EXPECT_EQ(texture.getWidth(), 5);
+    EXPECT_EQ(texture.getHeight(), 3);
+    EXPECT_EQ(texture.getTexWidth(), 8);
+    EXPECT_EQ(texture.getTexHeight(), 4);
+    EXPECT_EQ(texture.getImage()->getPixel(4, 2), Color(20, 20, 20, 128));
+    EXPECT_TRUE(texture.getImage()->isTransparent(5, 0));
+
+    // Wide-character paths reach the same file, non-ASCII names included.
+    TempDir dir;
+    const std::string narrowPath = dir.at("caf\xC3\xA9.png");
+    ASSERT_TRUE(texturetest::writeBytes(narrowPath, texturetest::readBytes(image("frame_100x60.png"))));
+    GLTexture wide(std::wstring(narrowPath.begin(), narrowPath.end() - 9) + L"caf\u00E9.png", nullptr);
+    EXPECT_EQ(wide.getWidth(), 100);
+}
+
+TEST_F(GLTextureTest, ReleasedNamesAreNotDeletedTwice) {
+    // After a release the GL may hand the freed name to a new texture; deleting
+    // the first texture later must not take the new one with it.
+    auto first = std::make_unique<GLTexture>(image("square_256.png"));
+    first->release();
+    GLTexture frame(image("frame_100x60.png"));
+    first->release();
+    first.reset();
+    expectFrameDrawn(&frame, 0, 0);
+}
+
+TEST_F(GLTextureTest, TexturesSurviveANewGLContext) {
+    ResourceManager resources;
+    auto* frame = new GLTexture(image("frame_100x60.png"));
+    resources.addTexture("TEST_TEX_FRAME", frame);
+    expectFrameDrawn(frame, 10, 10);
+
+    // As the application does after a video-mode switch: new context, then
+    // release and restore every texture from its kept image.
+    ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL), nullptr);
+    resources.releaseGL(ResourceManager::All);
+    resources.restoreGL(ResourceManager::All);
+    graphics.initialise(1024, 768, 1000);
+    EXPECT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->getTexWidth(), 128);
+    expectFrameDrawn(frame, 200, 100);
+}
+
+TEST_F(GLTextureTest, ScrambledArchiveGivesTheSamePicture) {
+    TempDir dir;
+    ZipWriter zip;
+    auto add = [&](const char* name, bool deflate) {
+        const std::vector<uint8_t> bytes = texturetest::readBytes(image(name));
+        zip.add(name, std::string(bytes.begin(), bytes.end()), deflate);
+    };
+    add("frame_100x60.png", false);
+    add("bottle.jpg", true);
+    add("bottle_.JPG", true);
+    ASSERT_TRUE(ZipWriter::writeFile(dir.at("content/images.zip"), ZipWriter::scramble(zip.bytes(), 0xA7)));
+
+    for (const char* name : {"frame_100x60.png", "bottle.jpg"}) {
+        SCOPED_TRACE(name);
+        GLTexture plain(image(name));
+        GLTexture packed(dir.at(std::string("content/images/") + name));
+        ASSERT_TRUE(packed.isLoaded());
+        ASSERT_EQ(packed.getTexWidth(), plain.getTexWidth());
+        ASSERT_EQ(packed.getTexHeight(), plain.getTexHeight());
+        int differing = 0;
+        for (int y = 0; y < plain.getTexHeight(); ++y)
+            for (int x = 0; x < plain.getTexWidth(); ++x)
+                if (packed.getImage()->getPixel(x, y) != plain.getImage()->getPixel(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The per-owner resource store: ownership, replacement and GL release order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/ResourceManager.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class FakeTexture final : public Texture {
+public:
+    explicit FakeTexture(std::string n) : name(std::move(n)) {}
+    ~FakeTexture() override { journal.push_back("delete " + name); }
+    void load() override {}
+    void bind() override {}
+    void restore() override { journal.push_back("restore " + name); }
+    void release() override { journal.push_back("release " + name); }
+    int getWidth() const override { return 1; }
+    int getHeight() const override { return 1; }
+    int getTexWidth() const override { return 1; }
+    int getTexHeight() const override { return 1; }
+    Image* getImage() const override { return nullptr; }
+    std::string name;
+};
+
+class FakeFont final : public Font {
+public:
+    explicit FakeFont(std::string n) : name(std::move(n)) {}
+    ~FakeFont() override { journal.push_back("delete " + name); }
+    void load() override {}
+    int getTextWidth(const std::string&) override { return 0; }
+    int getTextWidth(const std::u16string&) override { return 0; }
+    void drawString(ImageGraphics&, int, int, const std::string&, const Color&, bool) override {}
+    void drawString(Graphics&, int, int, const std::string&, const Color&) override {}
+    void restore() override { journal.push_back("restore " + name); }
+    void release() override { journal.push_back("release " + name); }
+    std::string name;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST(ResourceManagerTest, ReplacingATextureKeepsItsSlot) {
+    journal.clear();
+    {
+        ResourceManager resources;
+        resources.addTexture("A", new FakeTexture("a"));
+        resources.addTexture("B", new FakeTexture("b"));
+        auto* newer = new FakeTexture("a2");
+        resources.addTexture("A", newer);
+        EXPECT_EQ(journal, Lines{"delete a"});
+        EXPECT_EQ(resources.getTextureIndex("A"), 0);
+        EXPECT_EQ(resources.getTextureIndex("B"), 1);
+        EXPECT_EQ(resources.getTexture("A"), newer);
+        // Registering the same object again must not delete it.
+        resources.addTexture("A", newer);
+        EXPECT_EQ(resources.getTexture("A"), newer);
+        EXPECT_EQ(resources.getTexture("NEVER_ADDED"), nullptr);
+        EXPECT_EQ(resources.getTextureIndex("NEVER_ADDED"), -1);
+        EXPECT_EQ(resources.getFont("NEVER_ADDED"), nullptr);
+        EXPECT_EQ(resources.getSound("NEVER_ADDED"), nullptr);
+        EXPECT_EQ(resources.getMusic("NEVER_ADDED"), nullptr);
+
+        resources.addFont("F", new FakeFont("f"));
+        resources.addFont("F", new FakeFont("f2"));
+        EXPECT_EQ(static_cast<FakeFont*>(resources.getFont("F"))->name, "f2");
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Lines{"delete a2", "delete b", "delete f2"}));
+}
+
+TEST(ResourceManagerTest, GLFlagsPickTexturesAndFonts) {
+    ResourceManager resources;
+    resources.addTexture("Z_TEX", new FakeTexture("z"));
+    resources.addTexture("A_TEX", new FakeTexture("a"));
+    resources.addFont("Z_FONT", new FakeFont("zf"));
+    resources.addFont("A_FONT", new FakeFont("af"));
+
+    const struct {
+        bool restore;
+        int flags;
+        Lines want;
+    } cases[] = {
+        {false, ResourceManager::Textures, {"release z", "release a"}},  // registration order
+        {false, ResourceManager::Fonts, {"release af", "release zf"}},   // id order
+        {true, ResourceManager::All, {"restore z", "restore a", "restore af", "restore zf"}},
+        {true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        if (c.restore)
+            resources.restoreGL(c.flags);
+        else
+            resources.releaseGL(c.flags);
+        EXPECT_EQ(journal, c.want) << c.flags;
+    }
+}
+
+}  // namespace
