@@ -6,6 +6,7 @@
 
 #include "engine/app/GameApp.h"
 #include "engine/app/SDLGameApp.h"
+#include "engine/render/GLTexture.h"
 #include "engine/render/XmlFile.h"
 
 namespace {
@@ -66,6 +67,14 @@ void Config::load(const std::string& path) {
 bool Config::setCursor(int index) {
     auto* app = dynamic_cast<SDLGameApp*>(GameApp::instance());
     if (!app || index < 0 || index >= int(cursors.size())) return false;
-    // Cursor textures come with the texture layer.
-    return false;
+    auto* image = new GLTexture(cursorFolder + cursors[size_t(index)].imageFile);
+    // An image that did not load would leave the player with no pointer at all
+    // once the system cursor is hidden: refuse, so the system cursor stays.
+    if (!image->isLoaded()) {
+        delete image;
+        return false;
+    }
+    currentCursor = index;
+    app->setCursorImage(image);
+    return true;
 }

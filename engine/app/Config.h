@@ -27,7 +27,8 @@ public:
     void load(const std::string& path);
 
     // Makes cursor `index` (in file order) the application's software cursor.
-    // False, with nothing changed, before an application exists or when out of range.
+    // False, with nothing changed, before an application exists, when out of
+    // range, or when the image does not load.
     bool setCursor(int index);
 
     // The window size a config without "ScreenResolution" leaves: the game's own size.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/app/Config.h"
@@ -150,15 +151,30 @@ TEST_F(ConfigTest, UnreadableFilesChangeNothing) {
     EXPECT_EQ(config.height, 768);
 }
 
-TEST_F(ConfigTest, SetCursorRefusesWithoutApplicationOrOutOfRange) {
+// Cursors are chosen by position, not id. A cursor that cannot be loaded must
+// not replace the pointer the player has.
+TEST_F(ConfigTest, SetCursorTakesTheNthCursorAndRefusesWhatCannotBeShown) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    ASSERT_NE(data, nullptr);
     Config config;
-    config.cursors = {{5, "quill.png"}, {7, "lens.png"}};
+    config.cursorFolder = std::string(data) + "/images/";
+    config.cursors = {{5, "frame_100x60.png"}, {7, "no_such_cursor.png"}};
     ASSERT_EQ(GameApp::instance(), nullptr);
     EXPECT_FALSE(config.setCursor(0));
+
     ProbeApp app;
-    for (int index : {-1, 2}) EXPECT_FALSE(config.setCursor(index));
+    ASSERT_TRUE(app.open());
+    for (int index : {-1, 2, 1}) EXPECT_FALSE(config.setCursor(index)) << index;
     EXPECT_EQ(config.currentCursor, -1);
     EXPECT_EQ(app.getCursorImage(), nullptr);
+
+    ASSERT_TRUE(config.setCursor(0));
+    EXPECT_EQ(config.currentCursor, 0);
+    ASSERT_NE(app.getCursorImage(), nullptr);
+    EXPECT_EQ(app.getCursorImage()->getWidth(), 100);
+    EXPECT_FALSE(config.setCursor(1));
+    EXPECT_EQ(config.currentCursor, 0);
+    EXPECT_EQ(app.getCursorImage()->getWidth(), 100);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
+#include <GL/gl.h>
+
 #include "engine/app/Config.h"
+#include "engine/render/GLTexture.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -73,6 +77,43 @@ TEST(Screenshot, FillsTheLowestFreeNumberWithTheShownFrame) {
     SDL_UnlockSurface(image);
     SDL_FreeSurface(image);
     Config::instance().saveFolder = savedFolder;
+}
+
+Color pixelAt(int x, int y) {
+    Uint8 rgba[4] = {0, 0, 0, 0};
+    glReadPixels(x, 767 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return Color(rgba[0], rgba[1], rgba[2]);
+}
+
+// The software cursor is drawn last, its top-left corner at the pointer, and only
+// while it is visible.
+TEST(SoftwareCursor, DrawnAtThePointerWhileVisible) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> log;
+    ProbeApp app;
+    ASSERT_TRUE(app.open());
+    auto* paper = new ProbeState("paper", log);
+    paper->fill = true;
+    paper->fillColor = Color(230, 220, 190);
+    app.launchState(paper);
+    app.setCursorImage(new GLTexture(std::string(data) + "/images/frame_100x60.png"));
+    SDL_WarpMouse(200, 100);
+    SDL_PumpEvents();
+
+    app.runFrame();
+    EXPECT_EQ(pixelAt(250, 130), Color(255, 0, 0));
+    EXPECT_EQ(pixelAt(299, 130), Color(0, 255, 0));
+    EXPECT_EQ(pixelAt(199, 99), Color(230, 220, 190));
+    EXPECT_EQ(pixelAt(300, 160), Color(230, 220, 190));
+
+    app.hideCursor();
+    app.runFrame();
+    EXPECT_EQ(pixelAt(250, 130), Color(230, 220, 190));
+    app.showCursor();
+    app.setCursorImage(nullptr);
+    app.runFrame();
+    EXPECT_EQ(pixelAt(250, 130), Color(230, 220, 190));
 }
 
 // Without a sound device the game must still get its window, and run silently.
