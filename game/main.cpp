@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include <SDL/SDL.h>
+
+#include "engine/app/Platform.h"
+#include "game/EngineDemoApp.h"
+
+int main(int, char**) {
+    // Content paths are relative: run from the folder that holds content/.
+    Platform::enterContentRoot();
+    EngineDemoApp app;
+    app.init();
+    if (!app.hasWindow()) {
+        std::printf("Unable to open the window: %s\n", SDL_GetError());
+        return 1;
+    }
+    app.run();
+    return 0;
+}
