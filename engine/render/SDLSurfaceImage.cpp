@@ -197,6 +197,13 @@ SDL_Surface* SDLSurfaceImage::padToPowerOfTwo(SDL_Surface* source) {
     return padded;
 }
 
+bool SDLSurfaceImage::declaredSizeAcceptable(const uint8_t* d, size_t n) {
+    if (isPNG(d, n)) return pngSizeAcceptable(d, n);
+    if (isJPEG(d, n)) return jpegSizeAcceptable(d, n);
+    if (isBMP(d, n)) return bmpSizeAcceptable(d, n);
+    return false;
+}
+
 SDL_Surface* SDLSurfaceImage::decodeFile(const std::string& path) {
     SDL_RWops* rw = RWFromZip(path.c_str(), "rb");
     if (!rw) return nullptr;
@@ -205,18 +212,9 @@ SDL_Surface* SDLSurfaceImage::decodeFile(const std::string& path) {
     SDL_RWclose(rw);
     if (!complete || data.empty()) return nullptr;
 
-    const uint8_t* d = data.data();
-    const size_t n = data.size();
-    bool acceptable = false;
-    if (isPNG(d, n))
-        acceptable = pngSizeAcceptable(d, n);
-    else if (isJPEG(d, n))
-        acceptable = jpegSizeAcceptable(d, n);
-    else if (isBMP(d, n))
-        acceptable = bmpSizeAcceptable(d, n);
-    if (!acceptable) return nullptr;
+    if (!declaredSizeAcceptable(data.data(), data.size())) return nullptr;
 
-    SDL_RWops* memory = SDL_RWFromConstMem(d, int(n));
+    SDL_RWops* memory = SDL_RWFromConstMem(data.data(), int(data.size()));
     if (!memory) return nullptr;
     std::string type;
     const size_t dot = path.rfind('.');

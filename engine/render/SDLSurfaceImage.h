@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,6 +55,8 @@ public:
     // Smallest power of two not below v (1 for v <= 1).
     static int nextPowerOfTwo(int v);
     static bool sizeAcceptable(long long w, long long h);
+    // Whether file data is PNG, JPEG or BMP whose headers claim acceptable sizes.
+    static bool declaredSizeAcceptable(const uint8_t* data, size_t size);
 
 private:
     void adopt(SDL_Surface* s);

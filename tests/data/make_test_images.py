@@ -194,6 +194,9 @@ def main():
     # A companion of the wrong size, which must be ignored.
     write("lamp.jpg", jpeg_bytes(16, 16, lambda x, y: (40, 80, 160)))
     write("lamp_.JPG", jpeg_bytes(8, 8, lambda x, y: (0, 0, 0)))
+    # One that only matches once both are padded to 16 x 16: still the wrong size.
+    write("inkwell.jpg", jpeg_bytes(16, 16, lambda x, y: (20, 20, 60)))
+    write("inkwell_.JPG", jpeg_bytes(12, 12, lambda x, y: (0, 0, 0)))
 
 
 if __name__ == "__main__":

@@ -112,6 +112,10 @@ TEST_F(GLTextureTest, JpegTakesAlphaFromACompanionOfTheSameSize) {
     EXPECT_EQ(lamp.getImage()->getPixel(3, 3).a, 255);
     EXPECT_EQ(lamp.getImage()->getPixel(12, 12).a, 255);
 
+    // Nor is one whose padded size happens to match.
+    GLTexture inkwell(image("inkwell.jpg"));
+    EXPECT_EQ(inkwell.getImage()->getPixel(3, 3).a, 255);
+
     // No companion at all: opaque as well.
     GLTexture swatch(image("swatch_24x16.jpg"));
     EXPECT_EQ(swatch.getWidth(), 24);
@@ -212,17 +216,6 @@ TEST_F(GLTextureTest, TexturesFromImagesAndFilters) {
     EXPECT_EQ(wide.getWidth(), 100);
 }
 
-TEST_F(GLTextureTest, ReleasedNamesAreNotDeletedTwice) {
-    // After a release the GL may hand the freed name to a new texture; deleting
-    // the first texture later must not take the new one with it.
-    auto first = std::make_unique<GLTexture>(image("square_256.png"));
-    first->release();
-    GLTexture frame(image("frame_100x60.png"));
-    first->release();
-    first.reset();
-    expectFrameDrawn(&frame, 0, 0);
-}
-
 TEST_F(GLTextureTest, TexturesSurviveANewGLContext) {
     ResourceManager resources;
     auto* frame = new GLTexture(image("frame_100x60.png"));
@@ -233,6 +226,8 @@ TEST_F(GLTextureTest, TexturesSurviveANewGLContext) {
     // release and restore every texture from its kept image.
     ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL), nullptr);
     resources.releaseGL(ResourceManager::All);
+    // A released texture forgets its name, which the GL may give to another.
+    EXPECT_EQ(frame->getGLName(), -1);
     resources.restoreGL(ResourceManager::All);
     graphics.initialise(1024, 768, 1000);
     EXPECT_TRUE(frame->isLoaded());

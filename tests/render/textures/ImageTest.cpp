@@ -243,3 +243,84 @@ TEST(SDLSurfaceImageTest, PowerOfTwoRounding) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint8_t> pngHeader(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> d = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) d.push_back(uint8_t(v >> shift));
+    d.insert(d.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    return d;
+}
+
+// SOI, the given segments (marker, body), then a little scan data.
+std::vector<uint8_t> jpeg(std::initializer_list<std::pair<uint8_t, std::vector<uint8_t>>> segments,
+                          std::vector<uint8_t> tail = {}) {
+    std::vector<uint8_t> d = {0xFF, 0xD8};
+    for (const auto& s : segments) {
+        d.insert(d.end(), {0xFF, s.first, uint8_t((s.second.size() + 2) >> 8), uint8_t(s.second.size() + 2)});
+        d.insert(d.end(), s.second.begin(), s.second.end());
+    }
+    d.insert(d.end(), tail.begin(), tail.end());
+    return d;
+}
+
+std::vector<uint8_t> frame(uint16_t w, uint16_t h) {
+    return {8, uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w), 1, 1, 0x11, 0};
+}
+
+std::vector<uint8_t> bmp(uint32_t headerSize, int32_t w, int32_t h) {
+    std::vector<uint8_t> d(54, 0);
+    d[0] = 'B';
+    d[1] = 'M';
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) d[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    put(14, headerSize, 4);
+    if (headerSize == 12) {
+        put(18, uint32_t(w), 2);
+        put(20, uint32_t(h), 2);
+    } else {
+        put(18, uint32_t(w), 4);
+        put(22, uint32_t(h), 4);
+    }
+    return d;
+}
+
+TEST(SDLSurfaceImageTest, AbsurdDeclaredSizesAreRefusedBeforeDecoding) {
+    const std::vector<uint8_t> app0(14, 0x20);
+    std::vector<uint8_t> truncatedPng = pngHeader(1, 1);
+    truncatedPng.resize(20);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> data;
+        bool accepted;
+    } cases[] = {
+        {"png", pngHeader(100, 60), true},
+        {"png at the side limit", pngHeader(16384, 4), true},
+        {"png too wide", pngHeader(16385, 1), false},
+        {"png zero height", pngHeader(5, 0), false},
+        {"png too many pixels", pngHeader(10000, 10000), false},
+        {"png truncated header", truncatedPng, true},
+        {"jpeg", jpeg({{0xE0, app0}, {0xC0, frame(24, 16)}, {0xDA, {}}}), true},
+        {"jpeg too tall", jpeg({{0xE0, app0}, {0xC2, frame(24, 20000)}}), false},
+        // The decoder skips stray bytes between segments, and so must the check.
+        {"jpeg after stray bytes", jpeg({{0xE0, app0}}, {1, 2, 3, 0xFF, 0xFF, 0xC0, 0, 11, 8, 0x4E, 0x20, 0, 8, 1, 1, 0x11, 0}),
+         false},
+        {"jpeg second frame", jpeg({{0xC0, frame(8, 8)}, {0xC1, frame(30000, 8)}}), false},
+        {"jpeg tables are not frames", jpeg({{0xC4, frame(30000, 30000)}, {0xC0, frame(8, 8)}}), true},
+        {"jpeg frame after the scan", jpeg({{0xC0, frame(8, 8)}, {0xDA, {}}, {0xC0, frame(30000, 8)}}), true},
+        {"bmp", bmp(40, 100, 60), true},
+        {"bmp top-down", bmp(40, 100, -60), true},
+        {"bmp top-down too tall", bmp(40, 100, -20000), false},
+        {"bmp most negative height", bmp(40, 100, INT32_MIN), false},
+        {"bmp old header", bmp(12, 640, 480), true},
+        {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SDLSurfaceImage::declaredSizeAcceptable(c.data.data(), c.data.size()), c.accepted) << c.name;
+}
+
+}  // namespace
