@@ -1,0 +1,3 @@
+#include "tools/contentgen/art/objects/ObjectFamilies.h"
+
+void addNauticalObjects(std::vector<DrawnObject>&) {}

@@ -1,0 +1,3 @@
+#include "tools/contentgen/art/objects/ObjectFamilies.h"
+
+void addPersonalObjects(std::vector<DrawnObject>&) {}
