@@ -58,10 +58,17 @@ bool renderCell(FT_Face face, int code, const FontDef& def, int base, Cell& cell
     // The reader draws a glyph at the pen without its left bearing, so a positive
     // bearing becomes empty columns in the cell. A negative one (italic f, j) is
     // made good by kerning every pair that ends in this glyph (see buildFont).
-    const int left = std::max(0, int(slot->bitmap_left));
-    cell.overhang = std::max(0, -int(slot->bitmap_left));
-    cell.xadvance += cell.overhang;
     const int bw = int(bm.width), bh = int(bm.rows);
+    int bearing = slot->bitmap_left;
+    if (round26(slot->advance.x) <= 0) {
+        // Some faces map spacing accents (^ ` ~ and the like) to zero-width marks;
+        // as text characters they need their own room.
+        bearing = 1;
+        cell.xadvance = bw + 2 + 2 * r;
+    }
+    const int left = std::max(0, bearing);
+    cell.overhang = std::max(0, -bearing);
+    cell.xadvance += cell.overhang;
     cell.width = left + bw + 2 * r;
     cell.height = bh + 2 * r;
     cell.yoffset = base - slot->bitmap_top - r;
