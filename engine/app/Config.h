@@ -18,7 +18,7 @@ struct CursorDef {
 
 // The process-wide configuration read from content/config/config.xml before the
 // window opens: window, caption, where player data goes, language, logos, cursors.
-class Config {
+class Config final {
 public:
     static Config& instance();
 

@@ -6,7 +6,7 @@
 // which keeps system key combinations away from the desktop while the game runs
 // full screen. Every export is optional and nothing it returns is used: whatever
 // is missing is simply skipped.
-class KeyboardHook {
+class KeyboardHook final {
 public:
     static constexpr const char* libraryName = "libinput_hook.so";
 

@@ -148,7 +148,6 @@ bool SDLGameApp::runFrame() {
     int dt = step > uint32_t(kMaxStep) ? kMaxStep : int(step);
 
     beforeUpdate(dt);
-    lastStep = dt;
     // Read the size at each step: a state pushed during the pass is updated too.
     for (size_t i = 0; i < stateStack.size(); ++i) {
         GameState* state = stateStack[i];

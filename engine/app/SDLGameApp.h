@@ -78,8 +78,6 @@ public:
     bool runFrame();
     // The wait at each frame (10 ms); tests set 0 so they never sleep.
     void setFrameDelay(uint32_t ms) { frameDelay = ms; }
-    // The step handed to the last update pass.
-    int getLastFrameStep() const { return lastStep; }
 
 protected:
     void processEvents();
@@ -105,7 +103,6 @@ protected:
 
 private:
     uint32_t frameDelay = 10;
-    int lastStep = 0;
     bool sdlStarted = false;
     bool audioOpen = false;
 };

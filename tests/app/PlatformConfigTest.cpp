@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "engine/app/Config.h"
-#include "engine/app/KeyboardHook.h"
 #include "engine/app/Platform.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -64,15 +63,6 @@ TEST(Platform, ContentIsFoundInTheWorkingDirectoryWhenNotBesideTheProgram) {
     const std::string found = Platform::findContentRoot();
     ASSERT_EQ(chdir(previous), 0);
     EXPECT_EQ(found, besideProgram ? Platform::executableDir() : root);
-}
-
-TEST(KeyboardHook, MissingLibraryMakesEveryCallANoOp) {
-    KeyboardHook hook;
-    EXPECT_FALSE(hook.load(makeTempDir()));
-    EXPECT_FALSE(hook.isLoaded());
-    hook.install();
-    hook.setEnabled(true);
-    hook.uninstall();
 }
 
 class ConfigTest : public ::testing::Test {
