@@ -58,6 +58,20 @@ void stroke(cairo_t* cr, Rgb colour, double width, double alpha) {
     cairo_stroke(cr);
 }
 
+void tube(cairo_t* cr, Rgb base, double width, double x0, double y0, double x1, double y1) {
+    setSourceRgb(cr, palette::kInk);
+    cairo_set_line_width(cr, width + kLine);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    addStop(p, 0.0, lighter(base));
+    addStop(p, 0.45, base);
+    addStop(p, 1.0, darker(base));
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, width > kLine ? width - kLine : width * 0.5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+}
+
 void glint(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width) {
     cairo_new_path(cr);
     const double mx = (x0 + x1) / 2.0;

@@ -48,6 +48,11 @@ void glint(cairo_t* cr, double x0, double y0, double x1, double y1, double bend 
 // A small bright dot of reflected light.
 void sparkle(cairo_t* cr, double x, double y, double r);
 
+// Strokes the current path as an inked tube `width` wide: an ink band of
+// kLine on each side and `base` shaded from (x0, y0) to (x1, y1) inside. Good
+// for rods, wire and rope. Clears the path.
+void tube(cairo_t* cr, Rgb base, double width, double x0, double y0, double x1, double y1);
+
 // Path builders (they add to the current path).
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
