@@ -14,6 +14,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/SDLSoundSystem.h"
 #include "engine/gui/GameState.h"
+#include "engine/render/BmpWriter.h"
 #include "engine/render/GLGraphics.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
@@ -304,22 +305,11 @@ std::string SDLGameApp::takeScreenshot() {
 
 void SDLGameApp::saveScreenshot(const std::string& path) {
     if (!screen || width <= 0 || height <= 0) return;
-    const size_t rowBytes = size_t(width) * 4;
-    std::vector<uint8_t> pixels(rowBytes * size_t(height));
-    std::vector<uint8_t> flipped(pixels.size());
-
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-
-    // GL rows run bottom-up, BMP surfaces top-down.
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[size_t(height - 1 - y) * rowBytes], rowBytes, &flipped[size_t(y) * rowBytes]);
-
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(flipped.data(), width, height, 32, int(rowBytes),
-                                                    0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-    if (!surface) return;
-    if (SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb")) SDL_SaveBMP_RW(surface, out, 1);
-    SDL_FreeSurface(surface);
+    // GL reads rows bottom-up, which is the order a BMP stores them in.
+    writeBmp32(path, width, height, pixels.data());
 }
 
 void SDLGameApp::shutdownMedia() {

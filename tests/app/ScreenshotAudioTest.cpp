@@ -59,8 +59,7 @@ TEST(Screenshot, FillsTheLowestFreeNumberWithTheShownFrame) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->w, 1024);
     EXPECT_EQ(image->h, 768);
-    // SDL 1.2 stores 32-bit surfaces as 24-bit files; a newer SDL keeps 32 bits.
-    EXPECT_TRUE(image->format->BitsPerPixel == 24 || image->format->BitsPerPixel == 32);
+    EXPECT_EQ(image->format->BitsPerPixel, 32);
     SDL_LockSurface(image);
     const struct {
         int x, y;

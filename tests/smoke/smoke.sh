@@ -53,8 +53,7 @@ for n in 1 2; do
   sleep 0.3
   read -r w h bits <<<"$(bmp_size "$shots/ScrShot$n.bmp")"
   [ "$w" = 1024 ] && [ "$h" = 768 ] || fail "ScrShot$n.bmp is ${w}x${h}"
-  # SDL 1.2 stores the 32-bit frame as a 24-bit file; both keep every colour.
-  [ "$bits" = 24 ] || [ "$bits" = 32 ] || fail "ScrShot$n.bmp has $bits bits per pixel"
+  [ "$bits" = 32 ] || fail "ScrShot$n.bmp has $bits bits per pixel"
   echo "ScrShot$n.bmp: ${w}x${h}, $bits bits"
 done
 
