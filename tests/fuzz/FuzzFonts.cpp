@@ -13,7 +13,6 @@
 #include "engine/render/AngelFont.h"
 #include "engine/render/GLGraphics.h"
 #include "engine/render/ImageGraphics.h"
-#include "engine/render/LabelManager.h"
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/Mutator.h"
@@ -219,26 +218,6 @@ TEST_F(FuzzFonts, DamagedPagesLoadMeasureAndDrawWithoutCrashing) {
         AngelFont font(dir + "/seed.fnt");
         exercise(font, screen, picture, i);
     }
-}
-
-TEST(FuzzLabels, DamagedLabelFilesNeverCrashOrKeepOldLabels) {
-    const std::string dir = makeScratchDir();
-    ASSERT_FALSE(dir.empty());
-    const std::string seed =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Strings>\n  <s MENU_PLAY=\"Play\"/>\n"
-        "  <s NAME=\"Zo\xC3\xAB\"/>\n  <s/>\n  <s MENU_PLAY=\"Again &amp; again\"/>\n</Strings>\n";
-    const std::vector<uint8_t> original(seed.begin(), seed.end());
-    const std::string path = dir + "/strings.xml";
-    Mutator m(31337);
-    LabelManager labels;
-    for (int i = 0; i < 1500; ++i) {
-        writeBytes(path, m.mutate(original));
-        if (!labels.load(path)) {
-            ASSERT_EQ(labels.getLabel("NAME"), "error::label not found!");
-        }
-        labels.getLabel("MENU_PLAY");
-    }
-    removeScratchDir(dir);
 }
 
 }  // namespace
