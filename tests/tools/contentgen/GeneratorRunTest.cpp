@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "tests/tools/contentgen/GeneratedTree.h"
 
@@ -24,8 +25,13 @@ bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 TEST(ContentGenerator, TwoRunsWriteTheSameFilesByteForByte) {
     ASSERT_EQ(::access(contentgenPath().c_str(), X_OK), 0) << "no generator at " << contentgenPath();
     ScratchDir first, second;
-    ASSERT_EQ(runContentgen(first.path() + "/content"), 0);
-    ASSERT_EQ(runContentgen(second.path() + "/content"), 0);
+    // Both runs at once: the machine has two cores and music synthesis is slow.
+    int secondResult = -1;
+    std::thread other([&] { secondResult = runContentgen(second.path() + "/content"); });
+    const int firstResult = runContentgen(first.path() + "/content");
+    other.join();
+    ASSERT_EQ(firstResult, 0);
+    ASSERT_EQ(secondResult, 0);
 
     const std::vector<std::string> a = listFilesRecursively(first.path() + "/content");
     const std::vector<std::string> b = listFilesRecursively(second.path() + "/content");
