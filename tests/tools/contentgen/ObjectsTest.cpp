@@ -2,6 +2,7 @@
 // generator writes from the object library.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ TEST(DrawnObjects, EachObjectSitsInsideItsBoxAsAnInkedAndLitShape) {
 }
 
 // Two ids wired to the same drawing would ask the player to find one thing
-// twice under different names.
+// twice under different names. Shapes alone are not enough (a coin and a
+// button are both discs), so colour counts too.
 TEST(DrawnObjects, NoTwoObjectsLookAlike) {
     const std::vector<Sample>& all = samples();
     for (size_t i = 0; i < all.size(); ++i)
@@ -99,7 +101,8 @@ TEST(DrawnObjects, NoTwoObjectsLookAlike) {
             size_t differing = 0;
             for (size_t p = 0; p < all[i].pixels.size(); ++p) {
                 const Color a = all[i].pixels[p], b = all[j].pixels[p];
-                if ((a.a > 128) != (b.a > 128)) ++differing;
+                const int shade = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                if ((a.a > 128) != (b.a > 128) || (a.a > 128 && shade > 90)) ++differing;
             }
             EXPECT_GT(differing, all[i].pixels.size() / 20) << all[i].id << " and " << all[j].id;
         }
