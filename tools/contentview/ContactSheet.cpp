@@ -17,7 +17,7 @@ namespace {
 
 // Ink and sepia on warm paper, in a dark wood frame with a brass edge.
 constexpr Color kPaper{238, 226, 198};
-constexpr Color kPaperShade{120, 90, 50, 14};
+constexpr Color kPaperShade{120, 90, 50, 22};
 constexpr Color kRule{214, 198, 166};
 constexpr Color kMat{247, 240, 222};
 constexpr Color kMatEdge{196, 178, 146};
@@ -225,12 +225,13 @@ void ContactSheet::buildFrame(int width, int height) {
     // Paper, darkening a little towards the frame.
     const int px = kFrame, pw = width - 2 * kFrame, ph = height - 2 * kFrame;
     fill(frame, px, px, pw, ph, kPaper);
-    for (int i = 0; i < 6; ++i) {
-        const int in = i * 3;
-        fill(frame, px + in, px + in, pw - 2 * in, 3, kPaperShade);
-        fill(frame, px + in, px + ph - in - 3, pw - 2 * in, 3, kPaperShade);
-        fill(frame, px + in, px + in + 3, 3, ph - 2 * in - 6, kPaperShade);
-        fill(frame, px + pw - in - 3, px + in + 3, 3, ph - 2 * in - 6, kPaperShade);
+    for (int i = 0; i < 12; ++i) {
+        const int in = i * 2;
+        const Color tone(kPaperShade.r, kPaperShade.g, kPaperShade.b, uint8_t(kPaperShade.a * (12 - i) / 12));
+        fill(frame, px + in, px + in, pw - 2 * in, 2, tone);
+        fill(frame, px + in, px + ph - in - 2, pw - 2 * in, 2, tone);
+        fill(frame, px + in, px + in + 2, 2, ph - 2 * in - 4, tone);
+        fill(frame, px + pw - in - 2, px + in + 2, 2, ph - 2 * in - 4, tone);
     }
     // A shadow the frame casts on the paper.
     fill(frame, px, px, pw, 2, Color(30, 18, 8, 70));
@@ -308,6 +309,9 @@ void ContactSheet::layoutFonts(SheetFlow& flow, const std::vector<std::string>& 
 void ContactSheet::layoutPictures(SheetFlow& flow, const std::string& title, const std::vector<std::string>& paths,
                                   const std::string& stripPrefix, int boxW, int boxH, int width) {
     if (paths.empty()) return;
+    // Widen the cells so that full rows reach both margins.
+    const int columns = std::max(1, (width + kGap) / (boxW + 2 * kPad + kGap));
+    boxW = std::max(boxW, (width - (columns - 1) * kGap) / columns - 2 * kPad);
     const int cellW = boxW + 2 * kPad;
     const int matH = boxH + 2 * kPad;
     const int cellH = matH + 4 + captionHeight;
@@ -442,6 +446,7 @@ void ContactSheet::showPage(int index) {
         pageTextures.push_back(std::move(texture));
     }
     shown = index;
+    std::printf("contentview: sheet %d of %d\n", index + 1, int(pages.size()));
 }
 
 void ContactSheet::draw(Graphics& g) {
