@@ -358,6 +358,41 @@ void drawLantern(cairo_t* cr) {
     stroke(cr, pal::kBrassDark, 1.2);
 }
 
+void drawHammer(cairo_t* cr) {
+    cairo_translate(cr, 55, 55);
+    cairo_rotate(cr, -M_PI / 7.0);
+    // Ash handle running down from the head.
+    cairo_move_to(cr, -5, -22);
+    cairo_line_to(cr, 5, -22);
+    cairo_curve_to(cr, 6, 0, 8, 26, 7, 36);
+    cairo_curve_to(cr, 6, 40, -6, 40, -7, 36);
+    cairo_curve_to(cr, -8, 26, -6, 0, -5, -22);
+    cairo_close_path(cr);
+    shade(cr, pal::kWoodLight, -8, 0, 8, 0);
+    outline(cr);
+    line(cr, -2, -12, -3, 32);
+    stroke(cr, mixRgb(pal::kWoodLight, kWhite, 0.3), 1.4);
+    // Iron head: a round striking face on the left, a split claw curling
+    // down on the right.
+    cairo_move_to(cr, -26, -36);
+    cairo_line_to(cr, 8, -36);
+    cairo_curve_to(cr, 20, -36, 30, -30, 34, -16);
+    cairo_curve_to(cr, 26, -22, 18, -24, 8, -24);
+    cairo_line_to(cr, -26, -24);
+    cairo_close_path(cr);
+    shade(cr, kSteel, 0, -36, 0, -24);
+    outline(cr);
+    line(cr, 14, -30, 31, -19);
+    stroke(cr, pal::kInkSoft, 1.2);
+    roundRect(cr, -34, -40, 10, 20, 2.5);
+    shade(cr, kSteel, -34, -40, -24, -20);
+    outline(cr);
+    roundRect(cr, -9, -38, 18, 16, 2);
+    shade(cr, kSteel, -9, -38, 9, -22);
+    outline(cr, 2.0);
+    glint(cr, -22, -33, -12, -33, 0, 1.8);
+}
+
 }  // namespace
 
 void addHouseholdObjects(std::vector<DrawnObject>& out) {
@@ -371,4 +406,5 @@ void addHouseholdObjects(std::vector<DrawnObject>& out) {
     out.push_back({"bell", "Bell", guardedDraw<drawBell>});
     out.push_back({"horseshoe", "Horseshoe", guardedDraw<drawHorseshoe>});
     out.push_back({"lantern", "Lantern", guardedDraw<drawLantern>});
+    out.push_back({"hammer", "Hammer", guardedDraw<drawHammer>});
 }

@@ -406,6 +406,100 @@ void drawShipInBottle(cairo_t* cr) {
     glint(cr, 14, 46, 14, 56, 0, 1.8);
 }
 
+void drawShipsWheel(cairo_t* cr) {
+    const int spokes = 8;
+    // Spokes run through the rim and end in turned handles.
+    for (int i = 0; i < spokes; ++i) {
+        const double a = i * 2.0 * M_PI / spokes + M_PI / 8.0;
+        line(cr, 50 + 8 * std::cos(a), 50 + 8 * std::sin(a), 50 + 34 * std::cos(a), 50 + 34 * std::sin(a));
+    }
+    tube(cr, pal::kWood, 5.0, 20, 20, 80, 80);
+    for (int i = 0; i < spokes; ++i) {
+        const double a = i * 2.0 * M_PI / spokes + M_PI / 8.0;
+        const double c = std::cos(a), s = std::sin(a);
+        cairo_save(cr);
+        cairo_translate(cr, 50 + 39 * c, 50 + 39 * s);
+        cairo_rotate(cr, a);
+        ellipse(cr, 0, 0, 6.5, 3.6);
+        cairo_restore(cr);
+        shade(cr, pal::kWoodLight, 50 + 34 * c, 50 + 34 * s - 4, 50 + 44 * c, 50 + 44 * s + 4);
+        outline(cr, 2.0);
+    }
+    // Rim: a thick wooden ring with brass studs.
+    ellipse(cr, 50, 50, 31, 31);
+    ellipse(cr, 50, 50, 24, 24);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    shade(cr, pal::kWood, 22, 22, 78, 78);
+    outline(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (int i = 0; i < spokes; ++i) {
+        const double a = i * 2.0 * M_PI / spokes + M_PI / 8.0;
+        ellipse(cr, 50 + 27.5 * std::cos(a), 50 + 27.5 * std::sin(a), 1.8, 1.8);
+    }
+    flat(cr, pal::kBrassLight);
+    outline(cr, 0.8);
+    cairo_arc(cr, 50, 50, 29, M_PI * 1.05, M_PI * 1.45);
+    stroke(cr, pal::kWoodLight, 1.6);
+    // Brass hub.
+    ellipse(cr, 50, 50, 10, 10);
+    shadeRound(cr, pal::kBrass, 46, 46, 12);
+    outline(cr);
+    ellipse(cr, 50, 50, 3.5, 3.5);
+    flat(cr, pal::kBrassDark);
+    outline(cr, 1.2);
+    sparkle(cr, 46, 46, 1.5);
+}
+
+void drawCrab(cairo_t* cr) {
+    const Rgb shell = mixRgb(kCopper, pal::kOxblood, 0.35);
+    // Four walking legs a side, drawn as jointed tubes.
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {
+            const double y = 52 + i * 7;
+            cairo_move_to(cr, 50 + side * 18, y);
+            cairo_line_to(cr, 50 + side * 34, y - 6 + i * 2);
+            cairo_line_to(cr, 50 + side * (42 - i), y + 10 + i * 2);
+        }
+    tube(cr, shell, 4.2, 20, 40, 80, 90);
+    // Claws on bent arms reaching forward.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 50 + side * 16, 50);
+        cairo_line_to(cr, 50 + side * 30, 40);
+        cairo_line_to(cr, 50 + side * 30, 30);
+        tube(cr, shell, 6.0, 30, 30, 70, 50);
+        cairo_move_to(cr, 50 + side * 30, 32);
+        cairo_curve_to(cr, 50 + side * 44, 32, 50 + side * 46, 14, 50 + side * 36, 8);
+        cairo_line_to(cr, 50 + side * 34, 18);
+        cairo_line_to(cr, 50 + side * 28, 10);
+        cairo_curve_to(cr, 50 + side * 20, 14, 50 + side * 20, 28, 50 + side * 30, 32);
+        cairo_close_path(cr);
+        shade(cr, shell, 50 + side * 20, 8, 50 + side * 44, 32);
+        outline(cr, 2.2);
+    }
+    // Shell with eyes on short stalks.
+    line(cr, 44, 44, 43, 36);
+    line(cr, 56, 44, 57, 36);
+    stroke(cr, pal::kInk, 2.2);
+    for (double x : {43.0, 57.0}) ellipse(cr, x, 35, 2.6, 2.6);
+    flat(cr, pal::kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 28, 56);
+    cairo_curve_to(cr, 28, 42, 40, 40, 50, 40);
+    cairo_curve_to(cr, 60, 40, 72, 42, 72, 56);
+    cairo_curve_to(cr, 72, 70, 60, 74, 50, 74);
+    cairo_curve_to(cr, 40, 74, 28, 70, 28, 56);
+    cairo_close_path(cr);
+    shadeRound(cr, shell, 42, 50, 30);
+    outline(cr);
+    cairo_move_to(cr, 38, 52);
+    cairo_curve_to(cr, 44, 56, 56, 56, 62, 52);
+    stroke(cr, scaleRgb(shell, 0.6), 1.2);
+    for (double x : {40.0, 50.0, 60.0}) ellipse(cr, x, 63, 1.4, 1.4);
+    flat(cr, scaleRgb(shell, 0.6));
+    cairo_new_path(cr);
+    glint(cr, 34, 52, 42, 44, 1, 2.2);
+}
+
 }  // namespace
 
 void addNauticalObjects(std::vector<DrawnObject>& out) {
@@ -417,4 +511,6 @@ void addNauticalObjects(std::vector<DrawnObject>& out) {
     out.push_back({"telescope", "Telescope", guardedDraw<drawTelescope>});
     out.push_back({"sextant", "Sextant", guardedDraw<drawSextant>});
     out.push_back({"ship_in_bottle", "Ship in a bottle", guardedDraw<drawShipInBottle>});
+    out.push_back({"ships_wheel", "Ship's wheel", guardedDraw<drawShipsWheel>});
+    out.push_back({"crab", "Crab", guardedDraw<drawCrab>});
 }

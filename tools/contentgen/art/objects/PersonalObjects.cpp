@@ -315,6 +315,68 @@ void drawPipe(cairo_t* cr) {
     glint(cr, 28, 60, 44, 68, 0, 1.6);
 }
 
+void drawPerfumeBottle(cairo_t* cr) {
+    // Rubber bulb on a silk cord, joined to the atomiser nozzle.
+    cairo_move_to(cr, 58, 24);
+    cairo_curve_to(cr, 70, 20, 72, 30, 78, 34);
+    stroke(cr, pal::kInk, 4.0);
+    cairo_move_to(cr, 58, 24);
+    cairo_curve_to(cr, 70, 20, 72, 30, 78, 34);
+    stroke(cr, pal::kBrassLight, 1.6);
+    ellipse(cr, 82, 44, 9, 11);
+    shadeRound(cr, pal::kOxblood, 79, 40, 12);
+    outline(cr);
+    // Tassel hanging from the bulb.
+    line(cr, 82, 55, 82, 62);
+    stroke(cr, pal::kBrassDark, 1.4);
+    cairo_move_to(cr, 82, 60);
+    cairo_line_to(cr, 77, 80);
+    cairo_line_to(cr, 87, 80);
+    cairo_close_path(cr);
+    shade(cr, pal::kBrass, 77, 60, 87, 80);
+    outline(cr, 1.6);
+    for (double x : {79.5, 82.0, 84.5}) line(cr, 82, 64, x, 79);
+    stroke(cr, pal::kBrassDark, 0.8);
+    // Faceted glass body holding a rose-tinted scent.
+    cairo_move_to(cr, 34, 40);
+    cairo_line_to(cr, 58, 40);
+    cairo_line_to(cr, 72, 58);
+    cairo_line_to(cr, 64, 88);
+    cairo_line_to(cr, 28, 88);
+    cairo_line_to(cr, 20, 58);
+    cairo_close_path(cr);
+    shade(cr, mixRgb(kGlass, pal::kSlateBlue, 0.35), 20, 40, 72, 88);
+    outline(cr);
+    cairo_move_to(cr, 22, 64);
+    cairo_line_to(cr, 70, 64);
+    cairo_line_to(cr, 64, 86);
+    cairo_line_to(cr, 28, 86);
+    cairo_close_path(cr);
+    flat(cr, mixRgb(kShell, pal::kOxblood, 0.3), 0.65);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 34, 40);
+    cairo_line_to(cr, 40, 58);
+    cairo_line_to(cr, 52, 58);
+    cairo_line_to(cr, 58, 40);
+    cairo_move_to(cr, 20, 58);
+    cairo_line_to(cr, 72, 58);
+    cairo_move_to(cr, 40, 58);
+    cairo_line_to(cr, 36, 88);
+    cairo_move_to(cr, 52, 58);
+    cairo_line_to(cr, 56, 88);
+    stroke(cr, pal::kSlateBlue, 1.0, 0.8);
+    // Brass collar and nozzle.
+    roundRect(cr, 38, 28, 16, 13, 2);
+    shade(cr, pal::kBrass, 38, 28, 54, 41);
+    outline(cr, 2.2);
+    roundRect(cr, 52, 21, 8, 6, 1.5);
+    shade(cr, pal::kBrass, 52, 21, 60, 27);
+    outline(cr, 1.6);
+    glint(cr, 26, 60, 30, 80, 0, 2.6);
+    glint(cr, 36, 44, 40, 54, 0, 1.8);
+    sparkle(cr, 78, 39, 1.6);
+}
+
 }  // namespace
 
 void addPersonalObjects(std::vector<DrawnObject>& out) {
@@ -325,4 +387,5 @@ void addPersonalObjects(std::vector<DrawnObject>& out) {
     out.push_back({"ring", "Ring", guardedDraw<drawRing>});
     out.push_back({"umbrella", "Umbrella", guardedDraw<drawUmbrella>});
     out.push_back({"pipe", "Pipe", guardedDraw<drawPipe>});
+    out.push_back({"perfume_bottle", "Perfume bottle", guardedDraw<drawPerfumeBottle>});
 }
