@@ -11,6 +11,7 @@ class Font;
 class Graphics;
 class LabelManager;
 class ResourceManager;
+class SheetFlow;
 class Texture;
 struct ContentInventory;
 
@@ -76,7 +77,7 @@ private:
     void line(Page& page, const PointF& from, const PointF& to, float width, const Color& color);
     Page& pageFor(int index);
     void addHeading(int page, int x, int y, int width, const std::string& title);
-    void layoutFonts(class SheetFlow& flow, const std::vector<std::string>& fonts, int width);
+    void layoutFonts(SheetFlow& flow, const std::vector<std::string>& fonts, int width);
     void layoutPictures(SheetFlow& flow, const std::string& title, const std::vector<std::string>& paths,
                         const std::string& stripPrefix, int boxW, int boxH, int width);
     void layoutLabels(SheetFlow& flow, const std::vector<LabelEntry>& labels, int width);
