@@ -1,7 +1,17 @@
 #include "game/DemoScreen.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "engine/app/GameApp.h"
+#include "engine/gui/ImageWidget.h"
 #include "engine/gui/Transition.h"
+#include "engine/render/Font.h"
+#include "engine/render/GLTexture.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LabelManager.h"
+#include "engine/render/ResourceManager.h"
 
 namespace {
 
@@ -10,39 +20,96 @@ const Color kPaperShade(214, 198, 162);
 const Color kInk(58, 42, 30);
 const Color kWood(84, 54, 32);
 const Color kWoodDark(52, 32, 18);
-const Color kBrass(181, 142, 68);
-const Color kBrassLight(222, 190, 112);
-const Color kBottleGreen(46, 84, 58);
-const Color kOxblood(112, 38, 34);
-const Color kSlateBlue(70, 88, 112);
+const Color kSepia(112, 74, 44);
 
 constexpr int kW = 1024;
 constexpr int kH = 768;
 constexpr int kFrame = 36;
+constexpr int kObjectsShown = 24;
+const char* const kObjectFolder = "content/images/objects/";
+
+// The default button: the over picture while the pointer rests on it.
+class HoverButton final : public ImageWidget {
+public:
+    HoverButton(Texture* normal, Texture* over, int x, int y)
+        : ImageWidget(normal, x, y), normalLook(normal), overLook(over) {}
+
+    void mouseEnter() override { setTexture(overLook ? overLook : normalLook); }
+    void mouseLeave() override { setTexture(normalLook); }
+
+private:
+    Texture* normalLook;
+    Texture* overLook;
+};
+
+std::vector<std::string> objectFiles() {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(kObjectFolder)) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > size_t(kObjectsShown)) names.resize(size_t(kObjectsShown));
+    return names;
+}
 
 }  // namespace
 
 DemoScreen::DemoScreen() : ScreenBase("DEMO") { setEnterTransition(new FadeInTransition()); }
 
+void DemoScreen::loadResources() {
+    ResourceManager* shared = GameApp::instance()->getResourceManager();
+    titleFont = shared->getFont("FONT_MENU_LABEL_OVER");
+    textFont = shared->getFont("FONT_DIALOGS");
+    buttonFont = shared->getFont("FONT_BTN_TEXT");
+    LabelManager* labels = GameApp::instance()->getLabelManager();
+    title = "Corvane and Vosk";
+    subtitle = labels->getLabel("LABEL_WELCOME_INSPECTOR");
+    buttonCaption = labels->getLabel("LABEL_PLAY");
+
+    for (const std::string& name : objectFiles()) {
+        Texture* texture = new GLTexture(kObjectFolder + name);
+        resources->addTexture(name, texture);
+        objects.push_back(texture);
+    }
+}
+
+void DemoScreen::createWidgets() {
+    ResourceManager* shared = GameApp::instance()->getResourceManager();
+    Texture* normal = shared->getTexture("GTEX_BTN");
+    if (!normal || normal->getWidth() <= 0) return;
+    auto* button = new HoverButton(normal, shared->getTexture("GTEX_BTN_OVER"), (kW - normal->getWidth()) / 2, 600);
+    addWidget(button);
+    buttonRect = button->getRect();
+}
+
 void DemoScreen::drawBackground(Graphics& g) {
-    // Wood frame around a sheet of paper with a faint ruled pattern.
     g.fillRect(0, 0, kW, kH, kWoodDark);
     g.fillRect(8, 8, kW - 16, kH - 16, kWood);
     g.fillRect(kFrame, kFrame, kW - 2 * kFrame, kH - 2 * kFrame, kPaper);
-    for (int y = kFrame + 40; y < kH - kFrame; y += 40) g.fillRect(kFrame + 24, y, kW - 2 * kFrame - 48, 1, kPaperShade);
+    for (int y = kFrame + 40; y < kH - kFrame; y += 40)
+        g.fillRect(kFrame + 24, y, kW - 2 * kFrame - 48, 1, kPaperShade);
 
-    // The brass plaque in the middle, with a bevel and an inked border.
-    const int pw = 420, ph = 150, px = (kW - pw) / 2, py = 250;
-    g.fillRect(px + 6, py + 6, pw, ph, kPaperShade);
-    g.fillRect(px, py, pw, ph, kBrass);
-    g.fillRect(px + 6, py + 6, pw - 12, 4, kBrassLight);
-    g.drawRect(px, py, pw, ph, kInk);
-    g.drawRect(px + 14, py + 14, pw - 28, ph - 28, kWoodDark);
+    // A shelf of the objects a player will hunt for, in two rows.
+    const int perRow = kObjectsShown / 2, cell = 72, left = (kW - perRow * cell) / 2;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const int x = left + int(i % size_t(perRow)) * cell, y = 300 + int(i / size_t(perRow)) * 110;
+        g.pushTransform();
+        g.translate(float(x), float(y));
+        g.scale(0.55f, 0.55f);
+        g.drawImage(0, 0, objects[i], Color::white);
+        g.popTransform();
+    }
+    g.fillRect(left - 10, 300 + 72, perRow * cell + 20, 4, kSepia);
+    g.fillRect(left - 10, 410 + 72, perRow * cell + 20, 4, kSepia);
+}
 
-    // Three accent swatches below it, and a compass-like mark of two triangles.
-    const Color accents[] = {kBottleGreen, kOxblood, kSlateBlue};
-    for (int i = 0; i < 3; ++i) g.fillRect(px + 30 + i * 130, py + ph + 60, 100, 60, accents[i]);
-    const PointF c(kW / 2.0f, 150.0f);
-    g.fillTriangle(PointF(c.x, c.y - 60), PointF(c.x - 18, c.y), PointF(c.x + 18, c.y), kOxblood);
-    g.fillTriangle(PointF(c.x, c.y + 60), PointF(c.x - 18, c.y), PointF(c.x + 18, c.y), kInk);
+void DemoScreen::drawForeground(Graphics& g) {
+    if (titleFont) titleFont->drawTextInRect(g, Rect(0, 90, kW, 80), title, Color::white, 2, 2, false);
+    if (textFont) textFont->drawTextInRect(g, Rect(0, 180, kW, 60), subtitle, kInk, 2, 2, false);
+    if (buttonFont && buttonRect.w > 0)
+        buttonFont->drawTextInRect(g, buttonRect, buttonCaption, Color(236, 214, 160), 2, 2, false);
 }

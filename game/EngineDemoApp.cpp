@@ -1,15 +1,30 @@
 #include "game/EngineDemoApp.h"
 
+#include <SDL/SDL.h>
+
 #include "engine/app/Config.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
+#include "engine/render/AngelFont.h"
+#include "engine/render/GLTexture.h"
+#include "engine/render/LabelManager.h"
+#include "engine/render/ResourceManager.h"
 #include "game/DemoScreen.h"
+
+namespace {
+
+const char* const kConfigFile = "content/config/config.xml";
+const char* const kIconFile = "content/icon/CVIcon.bmp";
+
+}  // namespace
 
 EngineDemoApp::EngineDemoApp() {
     Config& config = Config::instance();
     config.saveFolder = "CorvaneAndVosk";
     config.saveFileName = "progress.sav";
     config.windowCaption = "Corvane and Vosk";
+    config.load(kConfigFile);
+    labelManager->load(config.labelsFile);
     setCaption(config.windowCaption.c_str());
     if (keyboardHook.load()) keyboardHook.install();
 }
@@ -20,9 +35,27 @@ EngineDemoApp::~EngineDemoApp() {
 }
 
 void EngineDemoApp::init() {
-    initVideo(1024, 768, 32, false);
+    const Config& config = Config::instance();
+    initVideo(config.width, config.height, config.bitDepth, false);
     if (!hasWindow()) return;
+    registerSharedResources();
     launchState(new DemoScreen());
+}
+
+void EngineDemoApp::setWindowIcon() {
+    if (SDL_Surface* icon = SDL_LoadBMP(kIconFile)) {
+        SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void EngineDemoApp::registerSharedResources() {
+    resourceManager->addFont("FONT_MENU_LABEL_OVER", new AngelFont("content/fonts/MMOver.fnt"));
+    resourceManager->addFont("FONT_MENU_LABEL_NORMAL", new AngelFont("content/fonts/MMNormal.fnt"));
+    resourceManager->addFont("FONT_DIALOGS", new AngelFont("content/fonts/Dialog3.fnt"));
+    resourceManager->addFont("FONT_BTN_TEXT", new AngelFont("content/fonts/DefBtnText.fnt"));
+    resourceManager->addTexture("GTEX_BTN", new GLTexture(std::string("content/images/menus/DefBtnN.jpg")));
+    resourceManager->addTexture("GTEX_BTN_OVER", new GLTexture(std::string("content/images/menus/DefBtnO.jpg")));
 }
 
 void EngineDemoApp::onFocusGained() {

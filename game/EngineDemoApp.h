@@ -5,8 +5,8 @@
 
 class GlobalGamePauseScreen;
 
-// The application the executable runs until the game's own one exists: a
-// 1024x768 window with the demo screen, the pause overlay while the window has
+// The application the executable runs until the game's own one exists: the
+// window config.xml describes, with the labels, shared fonts and the demo screen, the pause overlay while the window has
 // no focus, F8 screenshots and the keyboard hook in full screen.
 class EngineDemoApp final : public SDLGameApp {
 public:
@@ -20,8 +20,12 @@ public:
     bool onVideoModeChanged(int w, int h, bool full) override;
     void onFullScreenRestored() override { keyboardHook.setEnabled(true); }
     void onFullScreenSuspended() override { keyboardHook.setEnabled(false); }
+    void setWindowIcon() override;
 
 private:
+    // The fonts and textures every screen of the demo may use.
+    void registerSharedResources();
+
     KeyboardHook keyboardHook;
     // The overlay shown for the current loss of focus, or null.
     GlobalGamePauseScreen* pauseScreen = nullptr;
