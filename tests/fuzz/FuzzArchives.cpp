@@ -84,7 +84,7 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
 
     Mutator mutator(20261207);
     int reachedMembers = 0;
-    const int iterations = 3000;
+    const int iterations = Mutator::iterations(3000);
     for (int i = 0; i < iterations; ++i) {
         const uint8_t key = uint8_t(mutator.below(4) == 0 ? 0 : mutator.next());
         std::vector<uint8_t> bytes;

@@ -36,7 +36,7 @@ TEST(FuzzXml, DamagedDocumentsNeverCrashTheLoader) {
 
     Mutator mutator(7031);
     int loaded = 0;
-    const int iterations = 3000;
+    const int iterations = Mutator::iterations(3000);
     for (int i = 0; i < iterations; ++i) {
         const std::string seed = kSeeds[mutator.below(3)];
         std::vector<uint8_t> bytes(seed.begin(), seed.end());

@@ -1,5 +1,7 @@
 #include "tests/support/Mutator.h"
 
+#include <cstdlib>
+
 Mutator::Mutator(uint32_t seed) : state(0x9E3779B97F4A7C15ull ^ seed) {
     if (state == 0) state = 1;
 }
@@ -70,4 +72,10 @@ std::vector<uint8_t> Mutator::mutate(const std::vector<uint8_t>& input) {
         }
     }
     return data;
+}
+
+int Mutator::iterations(int usual) {
+    const char* text = std::getenv("CV_FUZZ_ITERATIONS");
+    const int asked = text ? std::atoi(text) : 0;
+    return asked > 0 ? asked : usual;
 }

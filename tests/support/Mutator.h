@@ -30,6 +30,10 @@ public:
     // One to four of the mutations above, chosen at random, on a copy of the input.
     std::vector<uint8_t> mutate(const std::vector<uint8_t>& input);
 
+    // How many rounds a fuzz test runs: the given count, or CV_FUZZ_ITERATIONS
+    // when set, for longer runs by hand.
+    static int iterations(int usual);
+
 private:
     uint64_t state;
 };
