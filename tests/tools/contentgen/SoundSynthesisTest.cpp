@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -38,12 +39,16 @@ TEST(SoundSynthesis, MusicLoopsJoinWithoutAJumpOrAGap) {
         EXPECT_LE(seconds, 90.0);
         EXPECT_LE(synth::peakOf(s), synth::kTargetPeak + 1e-4f);
         for (size_t ch = 0; ch < 2; ++ch) {
-            // The seam must be no rougher than the music's ordinary motion.
-            double typical = 0.0;
-            for (size_t i = 1; i < frames; ++i) typical += std::fabs(s[i * 2 + ch] - s[(i - 1) * 2 + ch]);
-            typical /= frames - 1;
-            const double seam = std::fabs(s[ch] - s[(frames - 1) * 2 + ch]);
-            EXPECT_LT(seam, 2.0 * typical) << "channel " << ch;
+            // Curvature (second difference) shows a cut far more sharply than a
+            // step: music bends gently from sample to sample, a cut does not.
+            const auto at = [&](long i) { return static_cast<double>(s[((i + frames) % frames) * 2 + ch]); };
+            std::vector<double> bends;
+            for (long i = 2; i < static_cast<long>(frames); ++i)
+                bends.push_back(std::fabs(at(i) - 2.0 * at(i - 1) + at(i - 2)));
+            std::nth_element(bends.begin(), bends.begin() + bends.size() / 2, bends.end());
+            const double median = bends[bends.size() / 2];
+            const double seam = std::max(std::fabs(at(0) - 2.0 * at(-1) + at(-2)), std::fabs(at(1) - 2.0 * at(0) + at(-1)));
+            EXPECT_LT(seam, 4.0 * median) << "channel " << ch;
             EXPECT_GT(rms(s, 0, window, 2, ch), 0.01) << "silent head, channel " << ch;
             EXPECT_GT(rms(s, frames - window, window, 2, ch), 0.01) << "silent tail, channel " << ch;
         }

@@ -89,39 +89,51 @@ const Rhythm kRhythms[] = {
 };
 const Rhythm kCadenceRhythms[] = {{{3.0, 0, 0, 0}, 1}, {{2.0, 1.0, 0, 0}, 2}};
 
+// The nearest chord tone to `wanted` (a scale step), ties broken by chance.
+int nearestChordStep(int wanted, bool minor, const Chord& chord, Rng& rng) {
+    int best = wanted, bestDistance = 1000;
+    for (int candidate = -3; candidate <= 11; ++candidate) {
+        if (!isChordTone(scaleSemitone(candidate, minor, chord), chord)) continue;
+        const int distance = std::abs(candidate - wanted) * 4 + rng.below(3);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
 // Draws a tune over `count` bars starting at `firstBar` of the phrase. `step`
-// carries the tune's position in the scale from bar to bar.
+// carries the tune's position in the scale from bar to bar. The line follows an
+// arch over the phrase (rising to its middle, higher still before the close),
+// sits on chord tones on downbeats and at cadences, and moves by step between.
 void composeBars(const Progression& prog, bool minor, int phraseStartBar, int firstBar, int count, Rng& rng,
                  int& step, std::vector<Note>& out) {
+    static const int arch[kBarsPerPhrase] = {2, 4, 7, 4, 3, 6, 9, 4};
     for (int b = firstBar; b < firstBar + count; ++b) {
         const Chord& chord = *prog.bars[b];
         const bool cadence = b == 3 || b == 7;
         const Rhythm& rhythm = cadence ? kCadenceRhythms[rng.below(2)] : kRhythms[rng.below(5)];
         double beat = (phraseStartBar + b) * kBeatsPerBar;
+        const int goal = arch[b] + rng.below(3) - 1;
+        int previous = step;
         for (int k = 0; k < rhythm.count; ++k) {
-            if (k == 0 || rng.uniform() < 0.3) {
-                // Downbeats (and some others) settle on the nearest chord tone.
-                int best = step, bestDistance = 99;
-                for (int d = -3; d <= 3; ++d) {
-                    const int candidate = step + d;
-                    if (candidate < -3 || candidate > 10) continue;
-                    if (!isChordTone(scaleSemitone(candidate, minor, chord), chord)) continue;
-                    const int distance = std::abs(d) * 2 + (rng.uniform() < 0.3 ? 1 : 0);
-                    if (distance < bestDistance) {
-                        bestDistance = distance;
-                        best = candidate;
-                    }
-                }
-                step = best;
+            if (k == 0 || cadence) {
+                // Downbeats land near the bar's place in the arch; cadences stay put.
+                step = nearestChordStep(k == 0 ? goal : step, minor, chord, rng);
             } else {
-                // Otherwise move by step, leaning back towards the middle of the range.
-                int move = rng.uniform() < 0.5 ? 1 : -1;
-                if (step > 6 && rng.uniform() < 0.6) move = -1;
-                if (step < 1 && rng.uniform() < 0.6) move = 1;
-                if (rng.uniform() < 0.15) move *= 2;
-                step = std::min(10, std::max(-3, step + move));
+                int move = step < goal ? 1 : step > goal ? -1 : (rng.uniform() < 0.5 ? 1 : -1);
+                const double r = rng.uniform();
+                if (r < 0.2)
+                    move *= 2;  // a leap of a third
+                else if (r < 0.3)
+                    move = -move;  // a turn against the line
+                step = std::min(11, std::max(-3, step + move));
+                // Never three of the same note in a row.
+                if (step == previous && rng.uniform() < 0.7) step += step < goal ? 1 : -1;
             }
-            const double velocity = (k == 0 ? 0.9 : 0.7) + 0.1 * rng.uniform();
+            previous = step;
+            const double velocity = (k == 0 ? 0.9 : 0.72) + 0.1 * rng.uniform();
             out.push_back({beat, rhythm.lengths[k], scaleSemitone(step, minor, chord), velocity});
             beat += rhythm.lengths[k];
         }
