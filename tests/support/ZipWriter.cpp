@@ -99,11 +99,11 @@ std::vector<uint8_t> ZipWriter::bytes() const {
     return out;
 }
 
-std::vector<uint8_t> ZipWriter::scramble(const std::vector<uint8_t>& zip, uint8_t key) {
+std::vector<uint8_t> ZipWriter::scramble(const std::vector<uint8_t>& zip, uint8_t key, uint8_t split) {
     std::vector<uint8_t> out = zip;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (i == 0) out[i] = uint8_t('P' ^ key);
-        else if (i == 1) out[i] = 'K';
+        if (i == 0) out[i] = uint8_t('P' ^ key ^ split);
+        else if (i == 1) out[i] = uint8_t('K' ^ split);
         else out[i] ^= key;
     }
     return out;

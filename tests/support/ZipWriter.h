@@ -11,9 +11,10 @@ public:
     void add(const std::string& name, const std::string& data, bool deflate = false);
     std::vector<uint8_t> bytes() const;
 
-    // The archive as the game stores it: byte 0 'P' ^ key, byte 1 'K', every
-    // later byte XORed with key. Key 0 leaves it unchanged.
-    static std::vector<uint8_t> scramble(const std::vector<uint8_t>& zip, uint8_t key);
+    // The archive as the game stores it: every byte from offset 2 XORed with key,
+    // bytes 0 and 1 'P' ^ k1 and 'K' ^ k2 with k2 = split and k1 ^ k2 = key.
+    // Key 0 and split 0 leave it unchanged.
+    static std::vector<uint8_t> scramble(const std::vector<uint8_t>& zip, uint8_t key, uint8_t split = 0);
     // Creates the parent directories as needed.
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool writeFile(const std::string& path, const std::string& text);

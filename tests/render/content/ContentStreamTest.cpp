@@ -75,9 +75,13 @@ TEST_F(ContentStreamTest, ArchiveMembersReadForEveryKey) {
     ZipWriter zip;
     zip.add("a.png", kPicture);
     zip.add("deep/b.xml", kText, true);
-    for (int key : {0, 1, 0x50, 0x5A, 0xFF}) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(ZipWriter::writeFile(at("content/images.zip"), ZipWriter::scramble(zip.bytes(), uint8_t(key))));
+    // The key may be split over the first two bytes in any way.
+    const struct {
+        uint8_t key, split;
+    } keys[] = {{0, 0}, {0, 0x3C}, {1, 0}, {0x50, 0x50}, {0x5A, 0x0F}, {0xFF, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(int(k.key) * 256 + k.split);
+        ASSERT_TRUE(ZipWriter::writeFile(at("content/images.zip"), ZipWriter::scramble(zip.bytes(), k.key, k.split)));
         EXPECT_EQ(readPath("content/images/a.png"), kPicture);
         EXPECT_EQ(readPath("content/images/deep/b.xml"), kText);
         EXPECT_EQ(readPath("content/images/./deep/../a.png"), kPicture);
@@ -135,7 +139,7 @@ TEST_F(ContentStreamTest, ReadEntryUnscramblesAtAnyOffset) {
     zip.add("a.png", kPicture);
     const std::vector<uint8_t> plain = zip.bytes();
     const std::string path = at("raw.zip");
-    ASSERT_TRUE(ZipWriter::writeFile(path, ZipWriter::scramble(plain, 0xA5)));
+    ASSERT_TRUE(ZipWriter::writeFile(path, ZipWriter::scramble(plain, 0xA5, 0x1E)));
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
 
