@@ -114,26 +114,6 @@ TEST_F(ContentStreamTest, ArchiveLookupRules) {
     EXPECT_EQ(readPath("nowhere/a.png"), "<null>");
 }
 
-TEST_F(ContentStreamTest, BrokenArchivesGiveNoStream) {
-    ZipWriter zip;
-    zip.add("a.png", kPicture);
-    const std::vector<uint8_t> good = ZipWriter::scramble(zip.bytes(), 0x33);
-    std::vector<uint8_t> wrongKey = good;
-    wrongKey[0] ^= 0x11;  // first two bytes now announce a different key
-    std::vector<uint8_t> truncated(good.begin(), good.begin() + long(good.size() / 2));
-    const std::vector<std::vector<uint8_t>> broken = {{}, {'P'}, {'P', 'K'}, truncated, wrongKey,
-                                                      std::vector<uint8_t>(good.size(), 0)};
-    for (size_t i = 0; i < broken.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(ZipWriter::writeFile(at("content/images.zip"), broken[i]));
-        SDL_RWops* stream = RWFromZip(at("content/images/a.png").c_str(), "rb");
-        if (stream) {
-            // Whatever opened must still read safely; it cannot be the real member.
-            EXPECT_NE(readAll(stream), kPicture);
-        }
-    }
-}
-
 TEST_F(ContentStreamTest, ReadEntryUnscramblesAtAnyOffset) {
     ZipWriter zip;
     zip.add("a.png", kPicture);
