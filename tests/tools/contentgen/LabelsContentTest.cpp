@@ -18,7 +18,7 @@ std::string labelsPath() {
 const char* const kNotFound = "error::label not found!";
 
 // Every label id the game asks for by a fixed name.
-const char* const kDesignedIds[] = {
+const char* const kFixedIds[] = {
     "LABEL_PLAY", "LABEL_PLAYER_PROFILE", "LABEL_STORY_SO_FAR", "LABEL_OPTIONS", "LABEL_PUZZLES",
     "LABEL_EXIT_GAME", "LABEL_WELCOME_INSPECTOR", "MESSAGE_RESUME", "MESSAGE_RESTART", "MESSAGE_QUIT",
     "LABEL_YES", "LABEL_NO", "LABEL_OK", "LABEL_CANCEL", "LABEL_CONTINUE", "LABEL_MAIN_MENU", "LABEL_NEXT",
@@ -40,10 +40,10 @@ const char* const kDesignedIds[] = {
     "MINIGAME_TUTORIAL_6_5",
 };
 
-TEST(LabelsContent, EveryDesignedIdHasText) {
+TEST(LabelsContent, EveryFixedIdHasText) {
     LabelManager labels;
     ASSERT_TRUE(labels.load(labelsPath()));
-    for (const char* id : kDesignedIds) {
+    for (const char* id : kFixedIds) {
         const std::string text = labels.getLabel(id);
         EXPECT_NE(text, kNotFound) << id;
         EXPECT_FALSE(text.empty()) << id;
@@ -93,7 +93,7 @@ TEST(LabelsContent, TextsAreLatin1UniqueAndFormatSafe) {
             EXPECT_NE(cp, static_cast<uint32_t>('%')) << a->Name();
         }
     }
-    EXPECT_GE(ids.size(), sizeof(kDesignedIds) / sizeof(kDesignedIds[0]));
+    EXPECT_GE(ids.size(), sizeof(kFixedIds) / sizeof(kFixedIds[0]));
 }
 
 }  // namespace
