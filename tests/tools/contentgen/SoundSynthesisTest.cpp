@@ -1,9 +1,8 @@
 // The synthesis behind the generated audio, checked on the samples before they
-// are encoded. The generator is an executable, not a library, so its pure
-// synthesis sources (no file or codec access) are compiled into this test.
-#include "tools/contentgen/audio/Dsp.cpp"
-#include "tools/contentgen/audio/MusicSynth.cpp"
-#include "tools/contentgen/audio/SoundEffects.cpp"
+// are encoded.
+#include "tools/contentgen/audio/Dsp.h"
+#include "tools/contentgen/audio/MusicSynth.h"
+#include "tools/contentgen/audio/SoundEffects.h"
 
 #include <gtest/gtest.h>
 
