@@ -1,12 +1,10 @@
 #include "tests/app/AppTestSupport.h"
 
-#include <dlfcn.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 #include "engine/app/GameClock.h"
 #include "engine/render/Graphics.h"
+#include "tests/support/DisplayKeeper.h"
 
 ProbeApp::ProbeApp() {
     clock->setTickSource(&ticks);
@@ -83,32 +81,6 @@ std::string makeTempDir() {
 
 namespace {
 
-// Xvfb resets when its last client disconnects and refuses connections for a
-// moment; each test closes SDL, so the next window could find no display. One
-// connection held for the whole run keeps the server up. Xlib is reached through
-// dlopen because SDL loads it that way too and the tests link no X library.
-class DisplayKeeper final : public ::testing::Environment {
-public:
-    void SetUp() override {
-        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return;
-        using OpenFn = void* (*)(const char*);
-        auto open = reinterpret_cast<OpenFn>(dlsym(library, "XOpenDisplay"));
-        if (open) display = open(nullptr);
-    }
-    void TearDown() override {
-        if (!display) return;
-        using CloseFn = int (*)(void*);
-        auto close = reinterpret_cast<CloseFn>(dlsym(library, "XCloseDisplay"));
-        if (close) close(display);
-        display = nullptr;
-    }
-
-private:
-    void* library = nullptr;
-    void* display = nullptr;
-};
-
-const auto* displayKeeper = ::testing::AddGlobalTestEnvironment(new DisplayKeeper);
+const bool displayKept = keepDisplayOpenDuringTests();
 
 }  // namespace
