@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -48,6 +49,24 @@ std::string contentRoot() {
     return dir + "/../content";
 }
 
+QuietStdout::QuietStdout() {
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+}
+
+QuietStdout::~QuietStdout() {
+    std::fflush(stdout);
+    if (saved >= 0) {
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+}
+
 }  // namespace cvbench
 
 int main(int argc, char** argv) {
@@ -55,6 +74,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // One GL window for the whole run: texture and drawing benchmarks need a context.
     GLTestWindow window(1024, 768);
+    std::fflush(stdout);
     glOpen = window.isOpen();
     if (!glOpen) std::printf("No GL window: texture and drawing benchmarks will be skipped\n");
     benchmark::RunSpecifiedBenchmarks();

@@ -23,4 +23,17 @@ bool glAvailable();
 // The content tree: $CV_CONTENT, else ../content beside the executable's folder.
 std::string contentRoot();
 
+// Sends stdout to /dev/null while alive. The engine's diagnostic lines (widget
+// removal, texture counts) would otherwise bury the results.
+class QuietStdout final {
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved = -1;
+};
+
 }  // namespace cvbench

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,33 +15,6 @@
 #include "tests/support/TestTexture.h"
 
 namespace {
-
-// The texture destructor reports the live count on stdout; thousands of those
-// lines would bury the results, so they go to /dev/null while a loop runs.
-class QuietStdout final {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        if (saved >= 0) {
-            dup2(saved, STDOUT_FILENO);
-            close(saved);
-        }
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved = -1;
-};
 
 bool needGL(benchmark::State& state) {
     if (cvbench::glAvailable()) return true;
@@ -69,7 +41,8 @@ void loadTexture(benchmark::State& state, const std::string& path) {
         state.SkipWithError("picture not found: set CV_CONTENT to the generated content folder");
         return;
     }
-    QuietStdout quiet;
+    // The texture destructor reports the live count on stdout each time.
+    cvbench::QuietStdout quiet;
     for (auto _ : state) {
         GLTexture texture(path);
         benchmark::DoNotOptimize(texture.getGLName());

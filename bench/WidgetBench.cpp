@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -42,8 +43,8 @@ std::vector<Point> probes() {
     return points;
 }
 
-struct Fixture {
-    Fixture() {
+struct Screen {
+    Screen() {
         app.mouse = Point(1020, 760);
         screen = new EmptyScreen();
         app.launchState(screen);
@@ -54,6 +55,29 @@ struct Fixture {
         }
     }
     TestApp app;
+    EmptyScreen* screen = nullptr;
+};
+
+// The screen of 200 widgets, built and torn down with the engine's diagnostic
+// lines silenced.
+class Fixture final {
+public:
+    Fixture() {
+        cvbench::QuietStdout quiet;
+        built = std::make_unique<Screen>();
+        screen = built->screen;
+    }
+    ~Fixture() {
+        cvbench::QuietStdout quiet;
+        built.reset();
+    }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+private:
+    std::unique_ptr<Screen> built;
+
+public:
     EmptyScreen* screen = nullptr;
 };
 
@@ -91,12 +115,15 @@ void BM_WidgetAt_LinearScanBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_WidgetAt_LinearScanBaseline);
 
-// A mouse move through the screen: hit test, leave/enter and the widget's handler.
-void BM_MouseMoveDispatch(benchmark::State& state) {
+// Mouse moves that land on a different widget (or a gap) each time: hit test,
+// leave and enter. The manager logs every change of hovered widget on stdout,
+// so stdout is silenced here and the cost of that line is part of the figure.
+void BM_MouseMoveDispatch_AcrossWidgets(benchmark::State& state) {
     Fixture f;
     const std::vector<Point> points = probes();
     MouseEvent event;
     event.type = MouseEvent::Moved;
+    cvbench::QuietStdout quiet;
     const uint64_t before = cvbench::allocationCount();
     size_t i = 0;
     for (auto _ : state) {
@@ -107,6 +134,28 @@ void BM_MouseMoveDispatch(benchmark::State& state) {
     }
     cvbench::reportAllocations(state, before);
 }
-BENCHMARK(BM_MouseMoveDispatch);
+BENCHMARK(BM_MouseMoveDispatch_AcrossWidgets);
+
+// The common case: the pointer wanders inside one widget, which hears each move.
+void BM_MouseMoveDispatch_WithinWidget(benchmark::State& state) {
+    Fixture f;
+    const Rect r = gridRect(kWidgets / 2);
+    MouseEvent event;
+    event.type = MouseEvent::Moved;
+    cvbench::QuietStdout quiet;
+    event.x = r.x;
+    event.y = r.y;
+    f.screen->handleEvent(event);
+    const uint64_t before = cvbench::allocationCount();
+    int i = 0;
+    for (auto _ : state) {
+        event.x = r.x + (i & 31);
+        event.y = r.y + ((i >> 5) & 31);
+        ++i;
+        f.screen->handleEvent(event);
+    }
+    cvbench::reportAllocations(state, before);
+}
+BENCHMARK(BM_MouseMoveDispatch_WithinWidget);
 
 }  // namespace
