@@ -211,7 +211,7 @@ void WidgetManager::handleMove(MouseEvent& event, Widget* target) {
             pointed->mouseLeave();
             if (listChanged) return;
         }
-        std::cout << " pointed widget = " << static_cast<const void*>(target) << std::endl;
+        std::cout << " pointed widget = " << static_cast<const void*>(target) << '\n';  // no flush: this runs on every hover change
         pointed = target;
         if (target->enabled) {
             target->mouseEnter();
