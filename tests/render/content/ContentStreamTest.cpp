@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/RWFromZip.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +19,7 @@ namespace {
 
 class ContentStreamTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/cv-content-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(root.empty()); }
 
     std::string at(const std::string& relative) const { return root + "/" + relative; }
 
@@ -43,7 +36,8 @@ protected:
 
     std::string readPath(const std::string& relative) { return readAll(RWFromZip(at(relative).c_str(), "rb")); }
 
-    std::string root;
+    TempDir dir{"cv-content"};
+    const std::string& root = dir.path();
 };
 
 const std::string kPicture = "\x89PNG fake picture bytes, long enough to be worth compressing compressing compressing";

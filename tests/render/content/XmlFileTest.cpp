@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/XmlFile.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
 namespace fs = std::filesystem;
@@ -16,22 +17,15 @@ namespace {
 
 class XmlFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/cv-xml-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(root.empty()); }
     std::string at(const std::string& relative) const { return root + "/" + relative; }
     static std::string fileText(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string root;
+    TempDir dir{"cv-xml"};
+    const std::string& root = dir.path();
 };
 
 const char* kLabels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -1,0 +1,19 @@
+#include "tests/support/TempDir.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <vector>
+
+TempDir::TempDir(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data())) root = buffer.data();
+}
+
+TempDir::~TempDir() {
+    if (root.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
