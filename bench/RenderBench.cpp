@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/GLGraphics.h"
 #include "engine/render/GLTexture.h"
 #include "tests/support/TestTexture.h"

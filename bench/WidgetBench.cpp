@@ -5,11 +5,11 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/app/MouseEvent.h"
-#include "engine/gui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/gui/ScreenBase.h"
 #include "engine/gui/Widget.h"
 #include "engine/gui/WidgetManager.h"
-#include "engine/render/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/gui/ScreenBase.h"
 
 class Font;

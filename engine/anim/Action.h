@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/app/ReferenceCountable.h"
+#include "engine/core/ReferenceCountable.h"
 
 // Timed actions: small state machines that change one value over time and say
 // when they are done. They own no timer; their owner advances them every frame,

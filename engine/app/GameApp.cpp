@@ -2,7 +2,7 @@
 
 #include "engine/app/GameClock.h"
 #include "engine/audio/SoundSystem.h"
-#include "engine/gui/GameState.h"
+#include "engine/app/GameState.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/save/SaveGame.h"

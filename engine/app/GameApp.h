@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Geometry.h"
+#include "engine/core/Geometry.h"
 
 class GameClock;
 class GameState;

@@ -13,7 +13,7 @@
 #include "engine/app/GameClock.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/SDLSoundSystem.h"
-#include "engine/gui/GameState.h"
+#include "engine/app/GameState.h"
 #include "engine/render/BmpWriter.h"
 #include "engine/render/GLGraphics.h"
 #include "engine/render/ResourceManager.h"

@@ -7,7 +7,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/KeyEvent.h"
 #include "engine/app/MouseEvent.h"
-#include "engine/render/Geometry.h"
+#include "engine/core/Geometry.h"
 
 class GLGraphics;
 class Texture;

@@ -1,6 +1,6 @@
 #include "engine/gui/GlobalEventManager.h"
 
-#include "engine/gui/Listeners.h"
+#include "engine/core/Listeners.h"
 
 int GlobalEventManager::addListener(GlobalEventListener* l) {
     if (!l) return -1;

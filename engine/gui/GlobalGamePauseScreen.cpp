@@ -1,7 +1,7 @@
 #include "engine/gui/GlobalGamePauseScreen.h"
 
 #include "engine/app/GameApp.h"
-#include "engine/gui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LabelManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gui/Widget.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 class Texture;
 

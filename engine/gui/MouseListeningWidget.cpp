@@ -1,6 +1,6 @@
 #include "engine/gui/MouseListeningWidget.h"
 
-#include "engine/gui/Listeners.h"
+#include "engine/gui/MouseListener.h"
 
 MouseListeningWidget::MouseListeningWidget(MouseListener* l) : listener(l) {}
 

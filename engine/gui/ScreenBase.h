@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/GameState.h"
-#include "engine/gui/Listeners.h"
+#include "engine/app/GameState.h"
+#include "engine/core/Listeners.h"
+#include "engine/gui/MouseListener.h"
 
 class ResourceManager;
 class Transition;

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Action.h"
 #include "engine/app/GameApp.h"
-#include "engine/gui/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/render/Graphics.h"
 
 void Transition::start(TransitionListener* l, int transitionId) {

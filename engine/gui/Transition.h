@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/ReferenceCountable.h"
+#include "engine/core/ReferenceCountable.h"
 
 class Action;
 class Graphics;

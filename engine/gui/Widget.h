@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/gui/Rect.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/core/Rect.h"
 
 class Graphics;
 class ScreenBase;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/gui/Listeners.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/app/InputListener.h"
 
 class Graphics;
 class ScreenBase;

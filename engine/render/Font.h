@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/gui/Rect.h"
-#include "engine/render/Color.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Color.h"
 #include "engine/render/DeferableResource.h"
 
 class Graphics;

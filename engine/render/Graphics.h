@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Color.h"
-#include "engine/render/Geometry.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 class Texture;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/render/Color.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/core/Color.h"
 
 class ImageGraphics;
 

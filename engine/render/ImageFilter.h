@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/ReferenceCountable.h"
+#include "engine/core/ReferenceCountable.h"
 
 class Image;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/render/Color.h"
-#include "engine/render/Geometry.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 class Image;
 

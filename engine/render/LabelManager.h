@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/app/ReferenceCountable.h"
+#include "engine/core/ReferenceCountable.h"
 
 // Localized texts by label id, loaded from a "Strings" XML file. Each child
 // element of "Strings" carries one label: its first attribute's name is the id

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/ReferenceCountable.h"
+#include "engine/core/ReferenceCountable.h"
 
 class Font;
 class Music;

@@ -10,8 +10,8 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/app/SDLGameApp.h"
 #include "engine/app/TickSource.h"
-#include "engine/gui/GameState.h"
-#include "engine/render/Color.h"
+#include "engine/app/GameState.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
 // A real SDL application with a hand-driven clock and counters on its hooks.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 // A real SDL 1.2 OpenGL window (with an 8-bit stencil buffer) for tests that read
 // drawn pixels back. Needs a display: the test runner provides Xvfb.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
 // A texture built from pixels in memory, for window tests that draw pictures

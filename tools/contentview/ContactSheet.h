@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/Geometry.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 class Font;
 class Graphics;

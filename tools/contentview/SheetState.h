@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gui/GameState.h"
+#include "engine/app/GameState.h"
 
 class ContactSheet;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 // Fonts, pages and labels files written by the tests themselves.
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 // Files for the texture tests: the committed pictures under tests/data/images
 // (made by tests/data/make_test_images.py) and pictures written on the fly.

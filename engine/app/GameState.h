@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/ReferenceCountable.h"
-#include "engine/gui/Listeners.h"
+#include "engine/core/ReferenceCountable.h"
+#include "engine/app/InputListener.h"
 
 class GameApp;
 class Graphics;
