@@ -1,7 +1,7 @@
 #include "engine/render/ResourceManager.h"
 
-#include "engine/audio/Music.h"
-#include "engine/audio/Sound.h"
+#include "engine/core/Music.h"
+#include "engine/core/Sound.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 
