@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/app/GameApp.h"
+#include "engine/app/Platform.h"
 #include "engine/app/SDLGameApp.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/XmlFile.h"
@@ -78,3 +79,7 @@ bool Config::setCursor(int index) {
     app->setCursorImage(image);
     return true;
 }
+
+std::string Config::storeFolder() const { return Platform::userDataRoot() + "/" + saveFolder; }
+
+std::string Config::storePath() const { return storeFolder() + "/" + saveFileName; }

@@ -31,6 +31,11 @@ public:
     // range, or when the image does not load.
     bool setCursor(int index);
 
+    // Where the settings and progress store lives: the save folder under the
+    // user-data root, and the store file in it.
+    std::string storeFolder() const;
+    std::string storePath() const;
+
     // The window size a config without "ScreenResolution" leaves: the game's own size.
     int width = 1024;
     int height = 768;
