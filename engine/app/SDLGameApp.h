@@ -7,6 +7,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/KeyEvent.h"
 #include "engine/app/MouseEvent.h"
+#include "engine/app/SDLCursorChoice.h"
 #include "engine/core/Geometry.h"
 
 class GLGraphics;
@@ -105,4 +106,12 @@ private:
     uint32_t frameDelay = 10;
     bool sdlStarted = false;
     bool audioOpen = false;
+
+    // Cursor choice: the system pointer, or the first configured cursor drawn by
+    // the game (the system one then hidden); the system pointer when that fails.
+public:
+    void setHardwareCursor(bool hardware) { cursorChoice.apply(*this, hardware); }
+
+private:
+    SDLCursorChoice cursorChoice;
 };

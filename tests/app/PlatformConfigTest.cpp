@@ -36,6 +36,17 @@ TEST(Platform, UserDataRootPrefersAppDataThenXdgThenHome) {
     }
 }
 
+// The store path is the data root, the save folder and the file name, joined
+// by '/' whatever separators the root itself uses.
+TEST(Platform, StorePathJoinsTheDataRootTheSaveFolderAndTheFile) {
+    ScopedEnv a("APPDATA", "C:\\Users\\A\\AppData\\Roaming");
+    Config config;
+    config.saveFolder = "G";
+    config.saveFileName = "progress.sav";
+    EXPECT_EQ(config.storeFolder(), "C:\\Users\\A\\AppData\\Roaming/G");
+    EXPECT_EQ(config.storePath(), "C:\\Users\\A\\AppData\\Roaming/G/progress.sav");
+}
+
 TEST(Platform, MakeDirectoriesCreatesEveryLevelAndToleratesExistingOnes) {
     const std::string root = makeTempDir();
     ASSERT_FALSE(root.empty());
@@ -125,6 +136,15 @@ TEST_F(ConfigTest, AbsentPartsLeaveFieldsAndBadNumbersReadAsZero) {
     EXPECT_TRUE(config.cursors.empty());
 }
 
+TEST_F(ConfigTest, WithoutAScreenResolutionTheWindowIsTheGamesOwnSize) {
+    Config config;
+    config.load(write(R"(<Config><Application><WindowCaption name="C"/></Application></Config>)"));
+    EXPECT_EQ(config.windowCaption, "C");
+    EXPECT_EQ(config.width, 1024);
+    EXPECT_EQ(config.height, 768);
+    EXPECT_EQ(config.bitDepth, 32);
+}
+
 TEST_F(ConfigTest, UnreadableFilesChangeNothing) {
     const std::string bad[] = {"", "<Config><Application>", "\x01\x02garbage", "<Other><Savegame folder=\"x\"/></Other>"};
     for (const std::string& text : bad) {
@@ -165,6 +185,39 @@ TEST_F(ConfigTest, SetCursorTakesTheNthCursorAndRefusesWhatCannotBeShown) {
     EXPECT_FALSE(config.setCursor(1));
     EXPECT_EQ(config.currentCursor, 0);
     EXPECT_EQ(app.getCursorImage()->getWidth(), 100);
+}
+
+// The software cursor hides the system pointer, and the system pointer comes
+// back when the player switches or when no cursor image can be shown.
+TEST_F(ConfigTest, HardwareCursorSwitchesBetweenTheSystemPointerAndTheSoftwareCursor) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    Config& config = Config::instance();
+    const Config saved = config;
+    ProbeApp app;
+    ASSERT_TRUE(app.open());
+    SDL_Cursor* system = SDL_GetCursor();
+    ASSERT_NE(system, nullptr);
+
+    config.cursorFolder = std::string(data) + "/images/";
+    const struct {
+        const char* image;
+        bool hardware;
+        bool software;
+    } steps[] = {
+        {"frame_100x60.png", false, true},
+        {"frame_100x60.png", true, false},
+        {"frame_100x60.png", false, true},
+        {"no_such_cursor.png", true, false},
+        {"no_such_cursor.png", false, false},
+    };
+    for (const auto& step : steps) {
+        config.cursors = {{1, step.image}};
+        app.setHardwareCursor(step.hardware);
+        EXPECT_EQ(app.getCursorImage() != nullptr, step.software) << step.image << step.hardware;
+        EXPECT_EQ(SDL_GetCursor() == system, !step.software) << step.image << step.hardware;
+    }
+    config = saved;
 }
 
 }  // namespace
