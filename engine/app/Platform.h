@@ -32,4 +32,7 @@ public:
     // that Linux window managers do not offer; there is never a request here.
     static void installMaximiseHook() {}
     static bool takeMaximiseRequest() { return false; }
+    // Windows shows the maximise box only while windowed; a fixed-size SDL 1.2
+    // window on Linux has none to show or hide.
+    static void setMaximiseBox(bool shown) { (void)shown; }
 };

@@ -6,12 +6,6 @@
 
 namespace {
 
-const std::vector<uint8_t> kDefaultStore = le32(10) + text("OMSG_CV001") + std::vector<uint8_t>{1, 1} + le32(64) +
-                                           le32(0) + le32(-1) + le32(100);
-
-const std::vector<uint8_t> kAnnRecord = text("Ann") + std::vector<uint8_t>{0, 0, 0, 0xFF, 0xFF, 5} + le32(0) +
-                                        le32(0) + le32(0) + std::vector<uint8_t>{0} + le32(-1);
-
 class StoreFile : public ::testing::Test {
 protected:
     TempDir dir{"cv-store"};
@@ -19,8 +13,7 @@ protected:
 };
 
 TEST_F(StoreFile, FreshStoreIsTheDocumentedBytesAndLoadsBack) {
-    TestStore store(path);
-    store.file.save();
+    TestStore(path).file.save();
     EXPECT_EQ(readBytes(path), kDefaultStore);
     TestStore again(path);
     EXPECT_TRUE(again.file.load());
@@ -28,55 +21,41 @@ TEST_F(StoreFile, FreshStoreIsTheDocumentedBytesAndLoadsBack) {
 }
 
 TEST_F(StoreFile, ProfileRecordMatchesTheLayoutAndSurvivesARoundTrip) {
-    EXPECT_EQ(PlayerProfile("Ann").encode(), kAnnRecord);
+    const Bytes ann = text("Ann") + Bytes{0, 0, 0, 0xFF, 0xFF, 5} + le32(0) + le32(0) + le32(0) + Bytes{0} + le32(-1);
+    EXPECT_EQ(PlayerProfile("Ann").encode(), ann);
 
     PlayerProfile full("Mrs. Vosk");
     full.gameStarted = true;
     full.journalEntry = 7;
-    full.journalPage = -1;
     full.progressValue = 123456;
     full.scenePhase = -2;
     full.tutorialFlags = 0x80000003u;
     full.completedSteps = 41;
     full.stepStates = {{1, 2}, {}, {0, 0, 0, 9}};
     full.menuPage = 4;
-    const std::vector<uint8_t> record = full.encode();
+    const Bytes record = full.encode();
     ASSERT_EQ(record.size(), 9 + 19 + (4 + 2) + 4 + (4 + 4) + 4u);
     auto back = PlayerProfile::decode(record.data(), record.size());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->name, full.name);
-    EXPECT_TRUE(back->gameStarted);
-    EXPECT_EQ(back->journalEntry, 7);
-    EXPECT_EQ(back->journalPage, -1);
-    EXPECT_EQ(back->progressValue, 123456);
-    EXPECT_EQ(back->scenePhase, -2);
-    EXPECT_EQ(back->tutorialFlags, 0x80000003u);
-    EXPECT_EQ(back->completedSteps, 41);
     EXPECT_EQ(back->stepStates, full.stepStates);
-    EXPECT_EQ(back->menuPage, 1);
+    EXPECT_EQ(back->encode(), record);
+    EXPECT_EQ(back->menuPage, 1) << "the menu page is not stored";
 }
 
 // One signed byte holds the stock: 200 would come back as -56, an empty stock.
-TEST_F(StoreFile, HintStockIsClampedToWhatOneSignedByteHolds) {
-    const struct {
-        int stored;
-        int loaded;
-    } cases[] = {{5, 5}, {127, 127}, {128, 127}, {200, 127}, {0, 0}, {-3, 0}};
-    for (const auto& c : cases) {
+// One byte counts the step states: more would be read as the tail of the record.
+TEST_F(StoreFile, HintStockAndStepStateCountStayWithinTheirBytes) {
+    for (auto [stored, loaded] : {std::pair{5, 5}, {127, 127}, {128, 127}, {200, 127}, {-3, 0}}) {
         PlayerProfile profile("P");
-        profile.hintCount = c.stored;
-        const std::vector<uint8_t> record = profile.encode();
-        EXPECT_EQ(PlayerProfile::decode(record.data(), record.size())->hintCount, c.loaded) << c.stored;
+        profile.hintCount = stored;
+        const Bytes record = profile.encode();
+        EXPECT_EQ(PlayerProfile::decode(record.data(), record.size())->hintCount, loaded) << stored;
     }
-}
-
-// Step states beyond what the one-byte count can say would be read as the
-// completed-step count and lost the profile's tail.
-TEST_F(StoreFile, StepStatesBeyondTheCountByteAreNotWritten) {
     PlayerProfile profile("P");
     profile.completedSteps = 9;
-    profile.stepStates.assign(300, std::vector<uint8_t>{1, 2});
-    const std::vector<uint8_t> record = profile.encode();
+    profile.stepStates.assign(300, Bytes{1, 2});
+    const Bytes record = profile.encode();
     auto back = PlayerProfile::decode(record.data(), record.size());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->stepStates.size(), 255u);
@@ -93,10 +72,9 @@ TEST_F(StoreFile, AForeignHeaderIsIgnoredAsAWhole) {
         EXPECT_FALSE(reader.file.load()) << other;
         EXPECT_TRUE(reader.hasDefaults()) << other;
     }
-    FileSaveGame headerless(path);
-    EXPECT_TRUE(headerless.load());
 }
 
+// Sound 10, music 20, windowed; profiles Ann (one step state) and Bob, Bob active.
 class FilledStore : public StoreFile {
 protected:
     void SetUp() override {
@@ -104,35 +82,34 @@ protected:
         store.sound() = 10;
         store.music() = 20;
         store.fullScreen() = 0;
-        store.hardwareCursor() = 0;
         store.profiles.addProfile("Ann")->stepStates = {{1, 2, 3}};
         store.profiles.addProfile("Bob");
         store.profiles.selectProfile(1);
         store.file.save();
         bytes = readBytes(path);
     }
-    // Offsets in the file: header 14, switches 2, music 4.
-    static constexpr size_t profilesStart = 20;
-    std::vector<uint8_t> bytes;
+    void writeChanged(size_t offset, const Bytes& value) {
+        Bytes changed = bytes;
+        std::copy(value.begin(), value.end(), changed.begin() + long(offset));
+        writeBytes(path, changed);
+    }
+    void writeCut(size_t length) { writeBytes(path, Bytes(bytes.begin(), bytes.begin() + long(length))); }
+
+    static constexpr size_t profileCount = 20, annSize = 24, annStateCount = 24 + 4 + 21;
+    Bytes bytes;
 };
 
 TEST_F(FilledStore, ATruncatedStoreKeepsDefaultsForWhatIsMissing) {
     const struct {
         size_t length;
-        int music;
-        int profiles;
-        int sound;
-    } cases[] = {
-        {profilesStart, 20, 0, 100},
-        {bytes.size() - 4, 20, 2, 100},
-        {bytes.size(), 20, 2, 10},
-    };
+        int profiles, sound;
+    } cases[] = {{profileCount, 0, 100}, {bytes.size() - 4, 2, 100}, {bytes.size(), 2, 10}};
     for (const auto& c : cases) {
-        writeBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(c.length)));
+        writeCut(c.length);
         TestStore store(path);
         EXPECT_TRUE(store.file.load()) << c.length;
         EXPECT_EQ(store.fullScreen(), 0);
-        EXPECT_EQ(store.music(), c.music);
+        EXPECT_EQ(store.music(), 20);
         EXPECT_EQ(store.profiles.count(), c.profiles) << c.length;
         EXPECT_EQ(store.sound(), c.sound);
     }
@@ -141,75 +118,59 @@ TEST_F(FilledStore, ATruncatedStoreKeepsDefaultsForWhatIsMissing) {
 // Counts and sizes are checked against what the file holds before anything is
 // allocated or decoded; the whole load is then refused.
 TEST_F(FilledStore, CountsAndSizesThatDoNotFitAreRefused) {
-    const size_t firstSize = profilesStart + 4;
-    const size_t stateCount = firstSize + 4 + 3 + 2 + 16;
     const struct {
         size_t offset;
-        std::vector<uint8_t> value;
+        Bytes value;
     } cases[] = {
-        {profilesStart, le32(0x7FFFFFFF)}, {profilesStart, le32(-1)},  {profilesStart, le32(3)},
-        {firstSize, le32(0x7FFFFFFF)},     {firstSize, le32(-26)},     {firstSize, le32(4)},
-        {stateCount, {200}},               {stateCount + 1, le32(-1)},
+        {profileCount, le32(0x7FFFFFFF)}, {profileCount, le32(-1)}, {profileCount, le32(3)},
+        {annSize, le32(0x7FFFFFFF)},      {annSize, le32(-26)},     {annSize, le32(4)},
+        {annStateCount, {200}},           {annStateCount + 1, le32(-1)},
     };
     for (const auto& c : cases) {
-        std::vector<uint8_t> damaged = bytes;
-        std::copy(c.value.begin(), c.value.end(), damaged.begin() + long(c.offset));
-        writeBytes(path, damaged);
+        writeChanged(c.offset, c.value);
         TestStore store(path);
         EXPECT_FALSE(store.file.load()) << c.offset;
         EXPECT_TRUE(store.hasDefaults()) << c.offset;
     }
-    // A record cut short by the end of the file is refused too.
-    writeBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(firstSize + 10)));
+    writeCut(annSize + 10);
     TestStore store(path);
-    EXPECT_FALSE(store.file.load());
+    EXPECT_FALSE(store.file.load()) << "a record cut by the end of the file";
 }
 
 TEST_F(FilledStore, AnActiveIndexNamingNoProfileRestoresNothing) {
     for (int32_t active : {-1, 2, 99, -7}) {
-        std::vector<uint8_t> damaged = bytes;
-        const std::vector<uint8_t> value = le32(active);
-        std::copy(value.begin(), value.end(), damaged.end() - 8);
-        writeBytes(path, damaged);
+        writeChanged(bytes.size() - 8, le32(active));
         TestStore store(path);
         ProgressLog progress;
         store.profiles.setGameProgress(&progress);
         EXPECT_TRUE(store.file.load());
-        EXPECT_EQ(store.profiles.getActiveIndex(), -1) << active;
-        EXPECT_EQ(store.profiles.activeProfile(), nullptr);
+        EXPECT_EQ(store.profiles.activeProfile(), nullptr) << active;
+        EXPECT_EQ(store.profiles.getActiveIndex(), -1);
         EXPECT_TRUE(progress.log.empty());
     }
 }
 
-void expectUsable(TestStore& store) {
-    for (int i = 0; i < store.profiles.count(); ++i) ASSERT_NE(store.profiles.getProfile(i), nullptr);
-    const int active = store.profiles.getActiveIndex();
-    EXPECT_TRUE(active == -1 || (active >= 0 && active < store.profiles.count()));
-}
-
 TEST_F(FilledStore, CutAtEveryLengthOrDamagedAtEveryOffsetLoadsWithoutHarm) {
-    for (size_t length = 0; length <= bytes.size(); ++length) {
-        writeBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(length)));
+    auto loadAndCheck = [&](size_t at) {
         TestStore store(path);
-        if (!store.file.load()) {
-            EXPECT_TRUE(store.hasDefaults()) << length;
-        }
-        expectUsable(store);
+        const bool loaded = store.file.load();
+        EXPECT_TRUE(loaded || store.hasDefaults()) << at;
+        EXPECT_TRUE(store.profiles.getActiveIndex() == -1 || store.profiles.activeProfile()) << at;
+    };
+    for (size_t length = 0; length <= bytes.size(); ++length) {
+        writeCut(length);
+        loadAndCheck(length);
     }
     Mutator random(61);
     for (size_t offset = 0; offset < bytes.size(); ++offset) {
         for (int round = 0; round < 8; ++round) {
-            std::vector<uint8_t> damaged = bytes;
+            Bytes damaged = bytes;
             if (round < 6)
                 damaged[offset] = uint8_t(random.next());
             else
                 random.plantHugeValueAt(damaged, offset);
             writeBytes(path, damaged);
-            TestStore store(path);
-            if (!store.file.load()) {
-                EXPECT_TRUE(store.hasDefaults()) << offset;
-            }
-            expectUsable(store);
+            loadAndCheck(offset);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,22 +10,40 @@
 #include "engine/save/GameProgress.h"
 #include "engine/save/GenericEntry.h"
 #include "engine/save/PlayerProfiles.h"
+#include "engine/save/StoreSettings.h"
 
-std::vector<uint8_t> readBytes(const std::string& path);
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b);
-std::vector<uint8_t> text(const std::string& s);
-std::vector<uint8_t> le32(int32_t value);
+using Bytes = std::vector<uint8_t>;
 
-// A store with the game's entries, its own profiles and a header of "OMSG_CV001".
+inline Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+inline void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+inline Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+inline Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+inline Bytes le32(int32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)}; }
+
+// The store of a fresh start, byte for byte.
+inline const Bytes kDefaultStore = le32(10) + text("OMSG_CV001") + Bytes{1, 1} + le32(64) + le32(0) + le32(-1) + le32(100);
+
+// A store with the game's entries and profiles of its own.
 struct TestStore {
-    explicit TestStore(const std::string& path, const std::string& identity = "OMSG_CV001");
-
+    explicit TestStore(const std::string& path, const std::string& identity = "OMSG_CV001") : file(path, identity) {
+        declareStoreEntries(file, profiles);
+    }
     int& sound() { return findEntry<int>(file, "SOUND_VOLUME")->value; }
     int& music() { return findEntry<int>(file, "MUSIC_VOLUME")->value; }
     char& fullScreen() { return findEntry<char>(file, "FULL_SCREEN")->value; }
-    char& hardwareCursor() { return findEntry<char>(file, "HARDWARE_CURSOR")->value; }
-    bool hasDefaults();
+    bool hasDefaults() {
+        return sound() == 100 && music() == 64 && fullScreen() == 1 &&
+               findEntry<char>(file, "HARDWARE_CURSOR")->value == 1 && profiles.count() == 0 &&
+               profiles.getActiveIndex() == -1;
+    }
 
     PlayerProfiles profiles;
     FileSaveGame file;
@@ -33,27 +52,13 @@ struct TestStore {
 // The game flow's side, writing what it is asked into a log.
 class ProgressLog final : public GameProgress {
 public:
-    std::vector<std::vector<uint8_t>> captureStepStates() override { return current; }
+    std::vector<Bytes> captureStepStates() override { return current; }
     void resetStepStates() override { log.push_back("reset"); }
-    void restoreStepState(const uint8_t* data, size_t size) override {
-        log.push_back("state:" + std::string(data, data + size));
-    }
+    void restoreStepState(const uint8_t* data, size_t size) override { log.push_back(std::string(data, data + size)); }
     int getProgressValue() override { return progress; }
-    void setProgressValue(int value) override { log.push_back("progress:" + std::to_string(value)); }
+    void setProgressValue(int value) override { log.push_back("progress " + std::to_string(value)); }
 
-    std::vector<std::vector<uint8_t>> current;
+    std::vector<Bytes> current;
     int progress = 0;
     std::vector<std::string> log;
-};
-
-// Sets an environment variable (null: unsets it) for the life of a test.
-class EnvOverride final {
-public:
-    EnvOverride(const char* name, const char* value);
-    ~EnvOverride();
-
-private:
-    std::string name;
-    std::string saved;
-    bool hadValue;
 };
