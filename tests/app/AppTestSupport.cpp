@@ -5,6 +5,7 @@
 #include "engine/app/GameClock.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/DisplayKeeper.h"
+#include "tests/support/GLTestWindow.h"
 
 ProbeApp::ProbeApp() {
     clock->setTickSource(&ticks);
@@ -23,9 +24,16 @@ bool ProbeApp::open() {
     return true;
 }
 
+Color ProbeApp::pixel(int x, int y) const {
+    // Opaque whatever the visual stores as alpha: tests compare colours.
+    const Color c = GLTestWindow::readWindowPixel(x, y, height);
+    return Color(c.r, c.g, c.b);
+}
+
 void ProbeState::draw(Graphics& g) {
     log.push_back(tag + ":draw");
     if (fill) g.fillRect(0, 0, 1024, 768, fillColor);
+    if (image) g.drawImage(imageAt.x, imageAt.y, image, Color::white);
 }
 
 void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
