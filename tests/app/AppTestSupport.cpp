@@ -1,11 +1,13 @@
 #include "tests/app/AppTestSupport.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/app/GameClock.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/TempDir.h"
 
 ProbeApp::ProbeApp() {
     clock->setTickSource(&ticks);
@@ -79,12 +81,10 @@ ScopedEnv::~ScopedEnv() {
 }
 
 std::string makeTempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/cv_app_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return made ? std::string(made) : std::string();
+    // Kept until the test program ends, then removed with everything in them.
+    static std::vector<std::unique_ptr<TempDir>> folders;
+    folders.push_back(std::make_unique<TempDir>("cv_app"));
+    return folders.back()->path();
 }
 
 namespace {

@@ -141,6 +141,6 @@ private:
     bool hadValue;
 };
 
-// A fresh, empty directory under the system temporary folder, left in place.
-// Kept for the platform tests; new tests use TempDir, which cleans up.
+// A fresh, empty directory under /tmp that lasts until the test program ends.
+// Tests that can scope their folder use TempDir directly.
 std::string makeTempDir();
