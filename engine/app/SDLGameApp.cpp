@@ -251,7 +251,7 @@ void SDLGameApp::handleKey(const SDL_Event& event) {
         } else if (sym.sym == SDLK_F4 && alt) {
             quitRequested = true;
         } else if (sym.sym == SDLK_F8) {
-            // Read now, the back buffer would hold no finished frame.
+            // Saved once this frame is drawn: the back buffer holds no finished frame yet.
             requestScreenshot();
         } else {
             key.type = KeyEvent::Pressed;
