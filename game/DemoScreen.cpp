@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/app/GameApp.h"
+#include "engine/core/Alignment.h"
+#include "engine/core/LogicalSize.h"
 #include "engine/gui/ImageWidget.h"
 #include "engine/gui/Transition.h"
 #include "engine/render/Font.h"
@@ -22,8 +24,8 @@ const Color kWood(84, 54, 32);
 const Color kWoodDark(52, 32, 18);
 const Color kSepia(112, 74, 44);
 
-constexpr int kW = 1024;
-constexpr int kH = 768;
+constexpr int kW = LogicalSize::width;
+constexpr int kH = LogicalSize::height;
 constexpr int kFrame = 36;
 constexpr int kObjectsShown = 24;
 const char* const kObjectFolder = "content/images/objects/";
@@ -108,8 +110,10 @@ void DemoScreen::drawBackground(Graphics& g) {
 }
 
 void DemoScreen::drawForeground(Graphics& g) {
-    if (titleFont) titleFont->drawTextInRect(g, Rect(0, 90, kW, 80), title, Color::white, 2, 2, false);
-    if (textFont) textFont->drawTextInRect(g, Rect(0, 180, kW, 60), subtitle, kInk, 2, 2, false);
+    if (titleFont)
+        titleFont->drawTextInRect(g, Rect(0, 90, kW, 80), title, Color::white, AlignCentre, AlignMiddle, false);
+    if (textFont) textFont->drawTextInRect(g, Rect(0, 180, kW, 60), subtitle, kInk, AlignCentre, AlignMiddle, false);
     if (buttonFont && buttonRect.w > 0)
-        buttonFont->drawTextInRect(g, buttonRect, buttonCaption, Color(236, 214, 160), 2, 2, false);
+        buttonFont->drawTextInRect(g, buttonRect, buttonCaption, Color(236, 214, 160), AlignCentre, AlignMiddle,
+                                   false);
 }

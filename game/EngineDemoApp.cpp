@@ -73,7 +73,7 @@ void EngineDemoApp::onFocusLost() {
         soundSystem->setChannelVolume(-1, 0);
     }
     if (pauseScreen && topState() == pauseScreen) popState();
-    pauseScreen = new GlobalGamePauseScreen();
+    pauseScreen = new GlobalGamePauseScreen("FONT_MENU_LABEL_OVER", "LABEL_PAUSE");
     launchState(pauseScreen);
 }
 

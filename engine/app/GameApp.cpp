@@ -1,5 +1,7 @@
 #include "engine/app/GameApp.h"
 
+#include <algorithm>
+
 #include "engine/app/GameClock.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/app/GameState.h"
@@ -29,12 +31,30 @@ void GameApp::exitAllStates() {
         GameState* top = stateStack.back();
         stateStack.pop_back();
         top->exit(*this);
+        retire(top);
+    }
+    deleteRetiredStates();
+}
+
+void GameApp::retire(GameState* state) {
+    if (std::find(retiredStates.begin(), retiredStates.end(), state) == retiredStates.end())
+        retiredStates.push_back(state);
+}
+
+void GameApp::deleteRetiredStates() {
+    // A dying state may remove others; take them one at a time from the back.
+    while (!retiredStates.empty()) {
+        GameState* state = retiredStates.back();
+        retiredStates.pop_back();
+        delete state;
     }
 }
 
 GameState* GameApp::topState() const { return stateStack.empty() ? nullptr : stateStack.back(); }
 
 void GameApp::pushState(GameState* state) {
+    // Popped and pushed again in one frame: it lives on.
+    retiredStates.erase(std::remove(retiredStates.begin(), retiredStates.end(), state), retiredStates.end());
     if (GameState* top = topState()) top->suspend(*this);
     stateStack.push_back(state);
     state->enter(*this);
@@ -45,6 +65,7 @@ void GameApp::popState() {
     GameState* top = stateStack.back();
     stateStack.pop_back();
     top->exit(*this);
+    retire(top);
     if (GameState* newTop = topState()) newTop->activate(*this);
 }
 
@@ -53,6 +74,7 @@ void GameApp::replaceState(GameState* state) {
     GameState* top = stateStack.back();
     stateStack.pop_back();
     top->exit(*this);
+    retire(top);
     state->launch(*this);
 }
 
@@ -62,6 +84,11 @@ ResourceManager* GameApp::createResourceManager(int& index) {
     index = int(resourceManagerPool.size());
     resourceManagerPool.push_back(std::make_unique<ResourceManager>());
     return resourceManagerPool.back().get();
+}
+
+ResourceManager* GameApp::getPooledResourceManager(int index) const {
+    if (index < 0 || index >= int(resourceManagerPool.size())) return nullptr;
+    return resourceManagerPool[size_t(index)].get();
 }
 
 void GameApp::releaseResourceManager(int index) {

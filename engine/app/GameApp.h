@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     static GameApp* instance() { return current; }
 
     virtual void init() = 0;
-    virtual char unicodeToChar(uint32_t unicode) = 0;
+    // Latin-1 code of a typed character, 0 when it has none.
+    virtual uint8_t unicodeToChar(uint32_t unicode) = 0;
     virtual void run() = 0;
     virtual Point getMousePosition() = 0;
     virtual void setMousePosition(const Point& p) = 0;
@@ -52,22 +54,32 @@ public:
     GameState* topState() const;
     const std::vector<GameState*>& getStates() const { return stateStack; }
     void pushState(GameState* state);
+    // A removed state leaves the stack at once but is deleted only at the end of
+    // the frame (deleteRetiredStates), so it may remove itself from any callback.
     void popState();
     void replaceState(GameState* state);
     void launchState(GameState* state);
+    // Removed states waiting for deletion at the end of the frame.
+    const std::vector<GameState*>& getRetiredStates() const { return retiredStates; }
 
     // Pool of managers for owners outside the state stack; indices are never reused.
     ResourceManager* createResourceManager(int& index);
     void releaseResourceManager(int index);
+    // The pool entry at `index`, null once released or out of range.
+    ResourceManager* getPooledResourceManager(int index) const;
 
 protected:
-    // Removes every state from the top down; each deletes itself.
+    // Removes every state from the top down and deletes them all.
     void exitAllStates();
+    // Deletes the states removed since the last call; the loop calls it once the
+    // frame is drawn, when no callback of theirs can still be running.
+    void deleteRetiredStates();
 
     std::unique_ptr<SaveGame> saveGame;
     bool quitRequested = false;
     bool quitNow = false;
     std::vector<GameState*> stateStack;
+    std::vector<GameState*> retiredStates;
     int width = 0;
     int height = 0;
     std::unique_ptr<GameClock> clock;
@@ -77,5 +89,7 @@ protected:
     std::unique_ptr<SoundSystem> soundSystem;
 
 private:
+    void retire(GameState* state);
+
     static GameApp* current;
 };

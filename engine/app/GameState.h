@@ -16,7 +16,8 @@ public:
     virtual void launch(GameApp& app) = 0;
     // Called by pushState after the state was appended.
     virtual void enter(GameApp& app) = 0;
-    // Called when the state leaves the stack; the state deletes itself.
+    // Called when the state leaves the stack. The application owns it from then
+    // on and deletes it at the end of the frame.
     virtual void exit(GameApp& app) = 0;
     virtual void suspend(GameApp& app) = 0;
     virtual void activate(GameApp& app) = 0;

@@ -65,7 +65,7 @@ SDLGameApp::~SDLGameApp() {
     Mix_Quit();
 }
 
-char SDLGameApp::unicodeToChar(uint32_t unicode) { return unicode < 0x100 ? char(unicode) : 0; }
+uint8_t SDLGameApp::unicodeToChar(uint32_t unicode) { return unicode < 0x100 ? uint8_t(unicode) : 0; }
 
 void SDLGameApp::setCaption(const char* text) {
     caption = text ? text : "";
@@ -99,7 +99,7 @@ void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     setWindowIcon();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    screen = SDL_SetVideoMode(w, h, bitDepth, flags | SDL_OPENGL);
+    screen = setVideoMode(w, h, bitDepth, flags | SDL_OPENGL);
     if (!screen) return;
     graphics->initialise(width, height, kGraphicsDepth);
 }
@@ -107,10 +107,25 @@ void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
 void SDLGameApp::setFullScreen(bool on) {
     if (!isVideoModeSupported(width, height, on)) return;
     if (on == fullScreen) return;
-    fullScreen = on;
     // The video surface belongs to SDL; a new mode replaces it (and the GL context).
-    screen = SDL_SetVideoMode(width, height, 0, (on ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
-    if (!screen) return;
+    screen = setVideoMode(width, height, 0, (on ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
+    if (!screen) {
+        // Refused: without a way back the game would be left with no window.
+        std::printf("Unable to switch video mode: %s\n", SDL_GetError());
+        screen = setVideoMode(width, height, 0, (fullScreen ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
+        if (screen) rebuildGL();
+        return;
+    }
+    fullScreen = on;
+    rebuildGL();
+    onVideoModeChanged(width, height, fullScreen);
+}
+
+SDL_Surface* SDLGameApp::setVideoMode(int w, int h, int bitDepth, uint32_t flags) {
+    return SDL_SetVideoMode(w, h, bitDepth, flags);
+}
+
+void SDLGameApp::rebuildGL() {
     graphics->initialise(width, height, kGraphicsDepth);
 
     resourceManager->releaseGL(ResourceManager::All);
@@ -124,8 +139,6 @@ void SDLGameApp::setFullScreen(bool on) {
     for (auto& pool : resourceManagerPool)
         if (pool) pool->restoreGL(ResourceManager::All);
     for (GameState* state : stateStack) state->restoreGL();
-
-    onVideoModeChanged(width, height, fullScreen);
 }
 
 void SDLGameApp::setCursorImage(Texture* image) { cursorImage.reset(image); }
@@ -156,6 +169,8 @@ bool SDLGameApp::runFrame() {
     }
 
     drawFrame();
+    // Nothing of a removed state can be running now.
+    deleteRetiredStates();
 
     if (quitNow) return false;
     if (quitRequested && onQuitRequest()) return false;
@@ -171,6 +186,10 @@ void SDLGameApp::drawFrame() {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         graphics->drawImage(x, y, cursorImage.get(), Color::white);
+    }
+    if (screenshotRequested) {
+        screenshotRequested = false;
+        takeScreenshot();
     }
     graphics->swapBuffers();
 }
@@ -232,7 +251,8 @@ void SDLGameApp::handleKey(const SDL_Event& event) {
         } else if (sym.sym == SDLK_F4 && alt) {
             quitRequested = true;
         } else if (sym.sym == SDLK_F8) {
-            takeScreenshot();
+            // Saved once this frame is drawn: the back buffer holds no finished frame yet.
+            requestScreenshot();
         } else {
             key.type = KeyEvent::Pressed;
             key.key = sym.sym;
@@ -260,15 +280,24 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         mouse.type = MouseEvent::Moved;
         mouse.buttons = buttonMask(event.motion.state);
         setMousePosition(Point(mouse.x, mouse.y));
-    } else if (event.button.button == SDL_BUTTON_WHEELUP) {
-        mouse.type = MouseEvent::WheelUp;
-    } else if (event.button.button == SDL_BUTTON_WHEELDOWN) {
-        mouse.type = MouseEvent::WheelDown;
-    } else {
+        dispatchMouse(mouse);
+        return;
+    }
+    const uint8_t button = event.button.button;
+    const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+    if (button == SDL_BUTTON_WHEELUP || button == SDL_BUTTON_WHEELDOWN) {
+        // Each notch comes as a press and a release: one notch, one wheel event.
+        if (!pressed) return;
+        mouse.type = button == SDL_BUTTON_WHEELUP ? MouseEvent::WheelUp : MouseEvent::WheelDown;
+    } else if (button >= SDL_BUTTON_LEFT && button <= SDL_BUTTON_RIGHT) {
         mouse.x = event.button.x;
         mouse.y = event.button.y;
-        mouse.buttons = buttonMask(uint8_t(SDL_BUTTON(event.button.button)));
-        mouse.type = event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Pressed : MouseEvent::Released;
+        mouse.buttons = buttonMask(uint8_t(SDL_BUTTON(button)));
+        mouse.type = pressed ? MouseEvent::Pressed : MouseEvent::Released;
+    } else {
+        // Sideways scrolling and thumb buttons (6 and up) have no bit of their own;
+        // as bare presses they would click whatever lies under the pointer.
+        return;
     }
     dispatchMouse(mouse);
 }

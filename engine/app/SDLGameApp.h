@@ -22,7 +22,7 @@ public:
     SDLGameApp();
     ~SDLGameApp() override;
 
-    char unicodeToChar(uint32_t unicode) override;
+    uint8_t unicodeToChar(uint32_t unicode) override;
     void run() override;
     Point getMousePosition() override { return mousePosition; }
     void setMousePosition(const Point& p) override { mousePosition = p; }
@@ -67,9 +67,11 @@ public:
     void setMouseEnabled(bool enabled) { mouseEnabled = enabled; }
     bool isMouseEnabled() const { return mouseEnabled; }
 
-    // Writes the frame to the lowest free ScreenShots/ScrShotN.bmp in the save
-    // folder and returns its path; empty when every name is taken.
+    // Writes the back buffer to the lowest free ScreenShots/ScrShotN.bmp in the
+    // save folder and returns its path; empty when every name is taken.
     std::string takeScreenshot();
+    // F8: the frame drawn next is saved once it is complete, before the swap.
+    void requestScreenshot() { screenshotRequested = true; }
 
     GLGraphics* getGraphics() const { return graphics.get(); }
 
@@ -88,6 +90,10 @@ protected:
     void dispatchKey(KeyEvent& event);
     void dispatchMouse(MouseEvent& event);
     void drawFrame();
+    // The one place a video mode is set; a test may refuse modes here.
+    virtual SDL_Surface* setVideoMode(int w, int h, int bitDepth, uint32_t flags);
+    // After a new GL context: sets up the renderer and rebuilds every GL object.
+    void rebuildGL();
     // Closes the audio device and SDL once; safe to call again.
     void shutdownMedia();
 
@@ -104,6 +110,7 @@ protected:
 
 private:
     uint32_t frameDelay = 10;
+    bool screenshotRequested = false;
     bool sdlStarted = false;
     bool audioOpen = false;
 

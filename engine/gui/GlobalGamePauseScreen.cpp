@@ -1,31 +1,26 @@
 #include "engine/gui/GlobalGamePauseScreen.h"
 
 #include "engine/app/GameApp.h"
+#include "engine/core/Alignment.h"
+#include "engine/core/LogicalSize.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 
-namespace {
-
-const std::string& fontId() {
-    static const std::string id = "FONT_MENU_LABEL_OVER";
-    return id;
-}
-
-}  // namespace
-
-GlobalGamePauseScreen::GlobalGamePauseScreen() : ScreenBase("") {
+GlobalGamePauseScreen::GlobalGamePauseScreen(const std::string& font, const std::string& labelId)
+    : ScreenBase(""), fontId(font) {
     GameApp* app = GameApp::instance();
-    if (app && app->getLabelManager()) text = app->getLabelManager()->getLabel("LABEL_PAUSE");
+    if (app && app->getLabelManager()) text = app->getLabelManager()->getLabel(labelId);
 }
 
 void GlobalGamePauseScreen::drawForeground(Graphics& g) {
-    // The logical screen, not the window: the game always draws at 1024 x 768.
-    g.fillRect(0, 0, 1024, 768, Color(0, 0, 0, 200));
+    // The logical screen, not the window: the game always draws at that size.
+    const Rect area(0, 0, LogicalSize::width, LogicalSize::height);
+    g.fillRect(area.x, area.y, area.w, area.h, Color(0, 0, 0, 200));
     GameApp* app = GameApp::instance();
     ResourceManager* shared = app ? app->getResourceManager() : nullptr;
-    Font* font = shared ? shared->getFont(fontId()) : nullptr;
-    if (font) font->drawTextInRect(g, Rect(0, 0, 1024, 768), text, Color::white, 2, 2, false);
+    Font* font = shared ? shared->getFont(fontId) : nullptr;
+    if (font) font->drawTextInRect(g, area, text, Color::white, AlignCentre, AlignMiddle, false);
 }

@@ -65,8 +65,8 @@ void ScreenBase::enter(GameApp& app) {
 
 void ScreenBase::exit(GameApp& app) {
     (void)app;
+    // The application deletes the screen at the end of the frame.
     active = false;
-    delete this;
 }
 
 void ScreenBase::suspend(GameApp& app) {
@@ -120,7 +120,6 @@ void ScreenBase::update(int dt) {
             leaveTransition->update(dt);
         } else {
             phase = Idle;
-            // May pop this screen: nothing may follow.
             onLeft(resultCode);
         }
         break;

@@ -17,7 +17,9 @@ class WidgetManager;
 // the two transitions played when it is shown and when it goes away.
 //
 // Phases: entering -> idle -> (close) leaving -> idle with onLeft called once.
-// A screen deletes itself when it leaves the application's stack.
+// A screen leaves the application's stack at once when popped and is deleted by
+// the application at the end of that frame, so it may pop itself from any of its
+// own callbacks.
 class ScreenBase : public GameState, public TransitionListener, public ButtonListener, public MouseListener {
 public:
     enum Phase { Entering = 0, Leaving = 1, Idle = 2 };

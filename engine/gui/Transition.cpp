@@ -5,6 +5,7 @@
 #include "engine/anim/Action.h"
 #include "engine/app/GameApp.h"
 #include "engine/core/Listeners.h"
+#include "engine/core/LogicalSize.h"
 #include "engine/render/Graphics.h"
 
 void Transition::start(TransitionListener* l, int transitionId) {
@@ -47,7 +48,7 @@ void FadeInTransition::update(int dt) {
 }
 
 void FadeInTransition::drawOver(Graphics& g) {
-    int w = 1024, h = 768;
+    int w = LogicalSize::width, h = LogicalSize::height;
     if (GameApp* app = GameApp::instance()) {
         w = app->getWidth();
         h = app->getHeight();

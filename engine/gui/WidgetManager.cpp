@@ -176,15 +176,7 @@ void WidgetManager::handleEvent(MouseEvent& event) {
         setFocus(target);
         break;
     case MouseEvent::Released:
-        dragged = nullptr;
-        if (pointed) {
-            // The widget on which the press began hears the release.
-            pointed->mouseReleased(event);
-        } else {
-            target->mouseReleased(event);
-        }
-        if (listChanged) return;
-        pointed = target;
+        handleRelease(event, target);
         break;
     case MouseEvent::Moved:
         handleMove(event, target);
@@ -225,4 +217,26 @@ void WidgetManager::handleMove(MouseEvent& event, Widget* target) {
         if (listChanged) return;
     }
     if (pointed) pointed->mouseMoved(event);
+}
+
+void WidgetManager::handleRelease(MouseEvent& event, Widget* target) {
+    Widget* pressedOn = pointed;
+    const bool leftAlready = dragged == pressedOn;
+    dragged = nullptr;
+    if (pressedOn != target) {
+        // Released over another widget: it becomes the hovered one before the
+        // release, or a button that clicks only while hovered would ignore the
+        // next click on it until the pointer had left and come back.
+        pointed = target;
+        if (pressedOn && pressedOn->enabled && !leftAlready) {
+            pressedOn->mouseLeave();
+            if (listChanged) return;
+        }
+        target->mouseEnter();
+        if (listChanged) return;
+    }
+    // The widget on which the press began hears the release.
+    (pressedOn ? pressedOn : target)->mouseReleased(event);
+    if (listChanged) return;
+    pointed = target;
 }

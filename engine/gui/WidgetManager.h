@@ -55,6 +55,7 @@ private:
     // Hovers `w` at once when it is what the resting pointer is over.
     void refreshHover(Widget* w, bool requireEnabled);
     void handleMove(MouseEvent& event, Widget* target);
+    void handleRelease(MouseEvent& event, Widget* target);
 
     std::vector<Widget*> widgets;
     Widget* pointed = nullptr;

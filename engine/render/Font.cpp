@@ -97,9 +97,9 @@ void Font::layoutInRect(Target& target, const Rect& rect, const std::string& tex
     // 64-bit arithmetic: a hostile line height must not overflow the layout.
     const long long total = lines * lineHeight;
     long long y = rect.y;
-    if (vAlign == 2)
+    if (vAlign == AlignMiddle)
         y = rect.y + (rect.h - total) / 2;
-    else if (vAlign == 4)
+    else if (vAlign == AlignBottom)
         y = rect.y + rect.h - total;
 
     size_t start = 0;
@@ -110,9 +110,9 @@ void Font::layoutInRect(Target& target, const Rect& rect, const std::string& tex
         currentLine.assign(*source, start, end - start);
         const long long width = getTextWidth(currentLine);
         long long x = rect.x;
-        if (hAlign == 1)
+        if (hAlign == AlignRight)
             x = rect.x + rect.w - width;
-        else if (hAlign == 2)
+        else if (hAlign == AlignCentre)
             x = rect.x + (rect.w - width) / 2;
         drawLine(target, clampToInt(x), clampToInt(y), color, blend);
         y += lineHeight;

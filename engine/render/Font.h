@@ -4,14 +4,15 @@
 
 #include "engine/core/ReferenceCountable.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Alignment.h"
 #include "engine/core/Color.h"
 #include "engine/render/DeferableResource.h"
 
 class Graphics;
 class ImageGraphics;
 
-// A bitmap font. Alignment codes: horizontal 1 right, 2 centre, else left;
-// vertical 2 middle, 4 bottom, else top.
+// A bitmap font. Alignment codes (Alignment.h): horizontal 1 right, 2 centre,
+// else left; vertical 2 middle, 4 bottom, else top.
 //
 // Narrow strings are UTF-8 (see TextEncoding.h); wide strings hold one font
 // code per unit. Codes the font has no glyph for are skipped.

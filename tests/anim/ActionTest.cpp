@@ -37,9 +37,11 @@ TEST(Action, EmptyCompositesFinishInsideStart) {
     for (auto& composite : empties) {
         Recorder r;
         composite->start(&r, 42);
-        composite->update(10);
+        // Before any update: a caller waiting for the next frame would wait one too many.
         EXPECT_FALSE(composite->isRunning());
         EXPECT_EQ(r.finished, std::vector<int>{42});
+        composite->update(10);
+        EXPECT_EQ(r.finished, std::vector<int>{42}) << "reported once";
     }
 }
 

@@ -1,10 +1,13 @@
 #include "tests/app/AppTestSupport.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/app/GameClock.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/DisplayKeeper.h"
+#include "tests/support/GLTestWindow.h"
+#include "tests/support/TempDir.h"
 
 ProbeApp::ProbeApp() {
     clock->setTickSource(&ticks);
@@ -23,9 +26,16 @@ bool ProbeApp::open() {
     return true;
 }
 
+Color ProbeApp::pixel(int x, int y) const {
+    // Opaque whatever the visual stores as alpha: tests compare colours.
+    const Color c = GLTestWindow::readWindowPixel(x, y, height);
+    return Color(c.r, c.g, c.b);
+}
+
 void ProbeState::draw(Graphics& g) {
     log.push_back(tag + ":draw");
     if (fill) g.fillRect(0, 0, 1024, 768, fillColor);
+    if (image) g.drawImage(imageAt.x, imageAt.y, image, Color::white);
 }
 
 void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
@@ -71,12 +81,10 @@ ScopedEnv::~ScopedEnv() {
 }
 
 std::string makeTempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/cv_app_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return made ? std::string(made) : std::string();
+    // Kept until the test program ends, then removed with everything in them.
+    static std::vector<std::unique_ptr<TempDir>> folders;
+    folders.push_back(std::make_unique<TempDir>("cv_app"));
+    return folders.back()->path();
 }
 
 namespace {

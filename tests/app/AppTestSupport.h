@@ -2,6 +2,7 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,35 @@ public:
     }
     void onFullScreenRestored() override { ++restored; }
     void onFullScreenSuspended() override { ++suspended; }
+    void beforeUpdate(int& dt) override {
+        if (changeStep) changeStep(dt);
+    }
 
     // Opens a 1024x768 window and empties the event queue of whatever the window
     // system reported while it appeared.
     bool open();
+    // Pixel at (x, y) of the window, top-left origin, read from the back buffer.
+    Color pixel(int x, int y) const;
 
     ManualTickSource ticks;
     bool quitOnRequest = false;
+    // Makes every full-screen mode fail, as a display without one would.
+    bool refuseFullScreen = false;
+    std::function<void(int&)> changeStep;
     int quitRequests = 0;
     int focusGained = 0;
     int focusLost = 0;
     int videoModeChanges = 0;
     int restored = 0;
     int suspended = 0;
+
+protected:
+    SDL_Surface* setVideoMode(int w, int h, int bitDepth, uint32_t flags) override {
+        if (refuseFullScreen && (flags & SDL_FULLSCREEN)) return nullptr;
+        return SDLGameApp::setVideoMode(w, h, bitDepth, flags);
+    }
 };
+
 
 // A state that writes what happens to it into a shared log and keeps the events
 // it was given.
@@ -63,13 +79,14 @@ public:
     }
     void launch(GameApp& app) override { app.pushState(this); }
     void enter(GameApp&) override { active = true; }
-    void exit(GameApp&) override { delete this; }
+    void exit(GameApp&) override {}
     void suspend(GameApp&) override { active = false; }
     void activate(GameApp&) override { active = true; }
     void draw(Graphics& g) override;
     void update(int dt) override {
         steps.push_back(dt);
         log.push_back(tag + ":update");
+        if (whenUpdated) whenUpdated();
     }
     void releaseGL() override { log.push_back(tag + ":release"); }
     void restoreGL() override { log.push_back(tag + ":restore"); }
@@ -81,9 +98,13 @@ public:
     std::vector<KeyEvent> keys;
     std::vector<MouseEvent> mice;
     std::vector<int> steps;
+    std::function<void()> whenUpdated;
     // When set, draw fills the whole window with it.
     bool fill = false;
     Color fillColor;
+    // When set, drawn (not owned) with its top-left corner at `imageAt`.
+    Texture* image = nullptr;
+    Point imageAt;
 };
 
 // A texture that only records being released and restored.
@@ -120,5 +141,6 @@ private:
     bool hadValue;
 };
 
-// A fresh, empty directory under the system temporary folder.
+// A fresh, empty directory under /tmp that lasts until the test program ends.
+// Tests that can scope their folder use TempDir directly.
 std::string makeTempDir();

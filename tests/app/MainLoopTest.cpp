@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/app/GameClock.h"
+#include "engine/render/GLTexture.h"
+#include "engine/render/ResourceManager.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -46,7 +51,7 @@ TEST_F(MainLoopTest, QuitLeavesLaterEventsQueuedForTheNextFrame) {
         app->quitOnRequest = false;
         EXPECT_TRUE(app->runFrame());
         ASSERT_EQ(state->keys.size(), 3u);
-        EXPECT_EQ(state->keys[0].character, 'a');
+        EXPECT_EQ(state->keys[0].character, uint8_t('a'));
         EXPECT_EQ(state->keys[1].type, KeyEvent::Released);
         EXPECT_EQ(state->keys[2].key, uint32_t(SDLK_b));
         // The request was answered; it must not be asked again.
@@ -120,6 +125,10 @@ TEST_F(MainLoopTest, KeysReachEveryActiveStateTopFirst) {
         {SDLK_a, false, KMOD_NONE, 0, {SDLK_a, 0, KeyEvent::Released, 0, 0}},
         // A character outside Latin-1 has no 8-bit form.
         {SDLK_WORLD_1, true, KMOD_NONE, 0x263A, {SDLK_WORLD_1, 0, KeyEvent::Pressed, 0x263A, 0}},
+        // Latin-1 letters keep their code rather than turning negative.
+        {SDLK_WORLD_73, true, KMOD_NONE, 0xE9, {SDLK_WORLD_73, 0, KeyEvent::Pressed, 0xE9, 0xE9}},
+        {SDLK_WORLD_86, true, KMOD_LSHIFT, 0xD6, {SDLK_WORLD_86, KMOD_LSHIFT, KeyEvent::Pressed, 0xD6, 0xD6}},
+        {SDLK_WORLD_86, true, KMOD_NONE, 0xF6, {SDLK_WORLD_86, 0, KeyEvent::Pressed, 0xF6, 0xF6}},
         {SDLK_F4, true, KMOD_RALT, 0, {}},
         {SDLK_F4, false, KMOD_RALT, 0, {SDLK_F4, KMOD_RALT, KeyEvent::Released, 0, 0}},
         {SDLK_F8, false, KMOD_NONE, 0, {SDLK_F8, 0, KeyEvent::Released, 0, 0}},
@@ -137,7 +146,7 @@ TEST_F(MainLoopTest, KeysReachEveryActiveStateTopFirst) {
             EXPECT_EQ(got.modifiers, cases[i].expected.modifiers);
             EXPECT_EQ(got.type, cases[i].expected.type);
             EXPECT_EQ(got.unicode, cases[i].expected.unicode);
-            EXPECT_EQ(got.character, cases[i].expected.character);
+            EXPECT_EQ(int(got.character), int(cases[i].expected.character));
         }
         EXPECT_EQ(log[2 * i], "top:key");
         EXPECT_EQ(log[2 * i + 1], "below:key");
@@ -167,13 +176,23 @@ TEST_F(MainLoopTest, MouseEventsCarryButtonsAndWheelCarriesNothing) {
         MouseEvent expected;
     } cases[] = {
         {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 100, 200), {0, 0, 0, 0, 0, MouseEvent::WheelUp, 0}},
-        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELDOWN, 100, 200), {0, 0, 0, 0, 0, MouseEvent::WheelDown, 0}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 100, 200), {0, 0, 0, 0, 0, MouseEvent::WheelDown, 0}},
         {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), {0, 0, 10, 20, 0, MouseEvent::Pressed, 1}},
         {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 11, 21), {0, 0, 11, 21, 0, MouseEvent::Released, 2}},
         {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 12, 22), {0, 0, 12, 22, 0, MouseEvent::Pressed, 4}},
         {motion, {-4, 6, 300, 200, 0, MouseEvent::Moved, MouseEvent::Left | MouseEvent::Middle}},
     };
-    for (const auto& c : cases) pushEvent(c.event);
+    // Neither the release half of a wheel notch nor sideways scrolling and thumb
+    // buttons (6 and up) reach the game: pushed between the cases, they must vanish.
+    const SDL_Event ignored[] = {
+        button(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELUP, 100, 200), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELDOWN, 1, 2),
+        button(SDL_MOUSEBUTTONDOWN, 6, 10, 20),  button(SDL_MOUSEBUTTONUP, 6, 10, 20),
+        button(SDL_MOUSEBUTTONDOWN, 9, 10, 20),  button(SDL_MOUSEBUTTONUP, 255, 10, 20),
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        pushEvent(cases[i].event);
+        if (i < std::size(ignored)) pushEvent(ignored[i]);
+    }
     app->runFrame();
 
     ASSERT_EQ(state->mice.size(), std::size(cases));
@@ -242,15 +261,13 @@ TEST_F(MainLoopTest, AltReturnTogglesFullScreenAndRebuildsGLObjects) {
 
     pushKey(SDLK_RETURN, true, KMOD_LALT);
     app->runFrame();
-    EXPECT_TRUE(app->isFullScreen());
     ASSERT_EQ(top->keys.size(), 1u);
     EXPECT_EQ(top->keys[0].key, 0u);
     EXPECT_EQ(top->keys[0].modifiers, 0u);
     EXPECT_EQ(top->keys[0].type, 0);
     EXPECT_TRUE(below->keys.empty());
-    if (!app->hasWindow()) {
-        // The display refused the mode: the flag has moved but nothing was rebuilt.
-        EXPECT_EQ(app->videoModeChanges, 0);
+    if (!app->isFullScreen()) {
+        ASSERT_TRUE(app->hasWindow()) << "a refused mode must leave the window as it was";
         GTEST_SKIP() << "display has no full-screen mode";
     }
     const std::vector<std::string> rebuilt = {"cursor:release", "below:release", "top:release",
@@ -278,6 +295,98 @@ TEST_F(MainLoopTest, AltReturnTogglesFullScreenAndRebuildsGLObjects) {
     EXPECT_FALSE(app->isFullScreen());
     EXPECT_TRUE(app->hasWindow());
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6), rebuilt);
+}
+
+// A refused full-screen mode must not leave the game without a window: the
+// previous mode comes back, the flag stays, and everything still draws.
+TEST_F(MainLoopTest, RefusedFullScreenFallsBackToTheWindow) {
+    ProbeState* painter = launch("paint");
+    painter->fill = true;
+    painter->fillColor = Color(40, 90, 160);
+    app->refuseFullScreen = true;
+    log.clear();
+
+    pushKey(SDLK_RETURN, true, KMOD_LALT);
+    app->runFrame();
+    EXPECT_FALSE(app->isFullScreen());
+    ASSERT_TRUE(app->hasWindow());
+    EXPECT_EQ(app->videoModeChanges, 0) << "the mode did not change";
+    // Setting the old mode again made a new context: GL objects were rebuilt.
+    EXPECT_NE(std::find(log.begin(), log.end(), "paint:restore"), log.end());
+    EXPECT_EQ(app->pixel(512, 384), Color(40, 90, 160));
+
+    app->refuseFullScreen = false;
+    pushKey(SDLK_RETURN, true, KMOD_LALT);
+    app->runFrame();
+    EXPECT_TRUE(app->isFullScreen()) << "the flag stayed windowed, so the next switch goes to full screen";
+    EXPECT_EQ(app->videoModeChanges, 1);
+}
+
+// Textures no resource manager holds (the cursor) and those of a pooled manager
+// live in the GL context that a mode switch replaces; both must still draw the
+// right picture afterwards, not a stale texture name.
+TEST_F(MainLoopTest, AltReturnKeepsTexturesOutsideTheScreensDrawing) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const std::string frame = std::string(data) + "/images/frame_100x60.png";
+    int pool = -1;
+    ResourceManager* pooled = app->createResourceManager(pool);
+    pooled->addTexture("FRAME", new GLTexture(frame));
+    ProbeState* painter = launch("paint");
+    painter->fill = true;
+    painter->fillColor = Color(230, 220, 190);
+    painter->image = pooled->getTexture("FRAME");
+    painter->imageAt = Point(600, 400);
+    app->setCursorImage(new GLTexture(frame));
+    SDL_WarpMouse(200, 100);
+    SDL_PumpEvents();
+
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        pushKey(SDLK_RETURN, true, KMOD_LALT);
+        app->runFrame();
+        if (app->isFullScreen() != full) GTEST_SKIP() << "display has no full-screen mode";
+        SDL_WarpMouse(200, 100);
+        SDL_PumpEvents();
+        app->runFrame();
+        EXPECT_EQ(app->pixel(250, 130), Color(255, 0, 0)) << "cursor";
+        EXPECT_EQ(app->pixel(299, 130), Color(0, 255, 0)) << "cursor";
+        EXPECT_EQ(app->pixel(650, 430), Color(255, 0, 0)) << "pooled texture";
+        EXPECT_EQ(app->pixel(699, 430), Color(0, 255, 0)) << "pooled texture";
+        EXPECT_EQ(app->pixel(100, 700), Color(230, 220, 190));
+    }
+}
+
+// The game may change the step before the states see it (after the cap).
+TEST_F(MainLoopTest, BeforeUpdateDecidesTheStepStatesGet) {
+    ProbeState* state = launch("s");
+    app->changeStep = [](int& dt) { dt *= 2; };
+    const struct {
+        uint32_t advance;
+        int step;
+    } frames[] = {{7, 14}, {100, 60}, {0, 0}};
+    for (const auto& f : frames) {
+        app->ticks.advance(f.advance);
+        app->runFrame();
+        EXPECT_EQ(state->steps.back(), f.step) << "after " << f.advance << " ms";
+    }
+}
+
+// A state launched from an update is updated in that same pass, with the same step.
+TEST_F(MainLoopTest, StatePushedDuringTheUpdatePassIsUpdatedInIt) {
+    ProbeState* first = launch("first");
+    ProbeState* second = nullptr;
+    first->whenUpdated = [&] {
+        if (second) return;
+        second = new ProbeState("second", log);
+        app->launchState(second);
+    };
+    log.clear();
+    app->ticks.advance(12);
+    app->runFrame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update", "second:update", "first:draw", "second:draw"}));
+    EXPECT_EQ(second->steps, std::vector<int>{12});
 }
 
 }  // namespace

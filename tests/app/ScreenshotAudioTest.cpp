@@ -7,11 +7,11 @@
 #include <cstring>
 #include <fstream>
 
-#include <GL/gl.h>
-
 #include "engine/app/Config.h"
 #include "engine/render/GLTexture.h"
+#include "engine/render/Graphics.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,22 +20,52 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-// F8 writes the frame last shown to the lowest free number, never over an
-// existing file, into the save folder under the user-data root.
-TEST(Screenshot, FillsTheLowestFreeNumberWithTheShownFrame) {
-    const std::string root = makeTempDir();
-    ASSERT_FALSE(root.empty());
-    ScopedEnv appData("APPDATA", root.c_str());
+Color bmpPixel(SDL_Surface* image, int x, int y) {
+    const Uint8* px = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * image->format->BytesPerPixel;
+    Uint32 value = 0;
+    std::memcpy(&value, px, image->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, image->format, &r, &g, &b);
+    return Color(r, g, b);
+}
+
+// Draws the top half of the window in one colour and the bottom half in another,
+// so that a picture saved upside down does not pass for the right one.
+class HalvesState final : public GameState {
+public:
+    void handleKeyEvent(KeyEvent&) override {}
+    void handleEvent(MouseEvent&) override {}
+    void launch(GameApp& app) override { app.pushState(this); }
+    void enter(GameApp&) override {}
+    void exit(GameApp&) override {}
+    void suspend(GameApp&) override { active = false; }
+    void activate(GameApp&) override { active = true; }
+    void draw(Graphics& g) override {
+        g.fillRect(0, 0, 1024, 384, top);
+        g.fillRect(0, 384, 1024, 384, bottom);
+    }
+    void update(int) override {}
+    void releaseGL() override {}
+    void restoreGL() override {}
+
+    Color top, bottom;
+};
+
+// F8 writes the frame drawn in the frame it was pressed in, right way up, to the
+// lowest free number, never over an existing file, into the save folder under the
+// user-data root.
+TEST(Screenshot, SavesTheFrameJustDrawnToTheLowestFreeNumber) {
+    TempDir root;
+    ASSERT_FALSE(root.path().empty());
+    ScopedEnv appData("APPDATA", root.path().c_str());
     const std::string savedFolder = Config::instance().saveFolder;
     Config::instance().saveFolder = "Shots/Nested";
-    const std::string folder = root + "/Shots/Nested/ScreenShots/";
+    const std::string folder = root.path() + "/Shots/Nested/ScreenShots/";
 
-    std::vector<std::string> log;
     ProbeApp app;
     ASSERT_TRUE(app.open());
-    auto* painter = new ProbeState("paint", log);
-    painter->fill = true;
-    painter->fillColor = Color(200, 120, 40);
+    auto* painter = new HalvesState;
+    painter->top = painter->bottom = Color(200, 120, 40);
     app.launchState(painter);
     app.runFrame();
 
@@ -45,6 +75,10 @@ TEST(Screenshot, FillsTheLowestFreeNumberWithTheShownFrame) {
     std::ofstream(folder + "ScrShot1.bmp") << "keep";
     std::ofstream(folder + "ScrShot3.bmp") << "keep";
 
+    // The frame in which F8 arrives shows new colours: the file must hold them,
+    // not what the back buffer held before that frame was drawn.
+    painter->top = Color(30, 160, 60);
+    painter->bottom = Color(20, 40, 180);
     pushKey(SDLK_F8, true);
     app.runFrame();
     const std::string shot = folder + "ScrShot2.bmp";
@@ -63,25 +97,13 @@ TEST(Screenshot, FillsTheLowestFreeNumberWithTheShownFrame) {
     SDL_LockSurface(image);
     const struct {
         int x, y;
-    } probes[] = {{0, 0}, {1023, 0}, {512, 384}, {0, 767}, {1023, 767}};
-    for (const auto& p : probes) {
-        const Uint8* px = static_cast<const Uint8*>(image->pixels) + p.y * image->pitch +
-                          p.x * image->format->BytesPerPixel;
-        Uint32 value = 0;
-        std::memcpy(&value, px, image->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(value, image->format, &r, &g, &b);
-        EXPECT_EQ(Color(r, g, b), Color(200, 120, 40)) << p.x << "," << p.y;
-    }
+        Color expected;
+    } probes[] = {{0, 0, painter->top},         {1023, 0, painter->top},      {512, 383, painter->top},
+                  {512, 384, painter->bottom}, {0, 767, painter->bottom}, {1023, 767, painter->bottom}};
+    for (const auto& p : probes) EXPECT_EQ(bmpPixel(image, p.x, p.y), p.expected) << p.x << "," << p.y;
     SDL_UnlockSurface(image);
     SDL_FreeSurface(image);
     Config::instance().saveFolder = savedFolder;
-}
-
-Color pixelAt(int x, int y) {
-    Uint8 rgba[4] = {0, 0, 0, 0};
-    glReadPixels(x, 767 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return Color(rgba[0], rgba[1], rgba[2]);
 }
 
 // The software cursor is drawn last, its top-left corner at the pointer, and only
@@ -101,18 +123,18 @@ TEST(SoftwareCursor, DrawnAtThePointerWhileVisible) {
     SDL_PumpEvents();
 
     app.runFrame();
-    EXPECT_EQ(pixelAt(250, 130), Color(255, 0, 0));
-    EXPECT_EQ(pixelAt(299, 130), Color(0, 255, 0));
-    EXPECT_EQ(pixelAt(199, 99), Color(230, 220, 190));
-    EXPECT_EQ(pixelAt(300, 160), Color(230, 220, 190));
+    EXPECT_EQ(app.pixel(250, 130), Color(255, 0, 0));
+    EXPECT_EQ(app.pixel(299, 130), Color(0, 255, 0));
+    EXPECT_EQ(app.pixel(199, 99), Color(230, 220, 190));
+    EXPECT_EQ(app.pixel(300, 160), Color(230, 220, 190));
 
     app.hideCursor();
     app.runFrame();
-    EXPECT_EQ(pixelAt(250, 130), Color(230, 220, 190));
+    EXPECT_EQ(app.pixel(250, 130), Color(230, 220, 190));
     app.showCursor();
     app.setCursorImage(nullptr);
     app.runFrame();
-    EXPECT_EQ(pixelAt(250, 130), Color(230, 220, 190));
+    EXPECT_EQ(app.pixel(250, 130), Color(230, 220, 190));
 }
 
 // Without a sound device the game must still get its window, and run silently.

@@ -56,7 +56,7 @@ private:
     CallLog& log;
 };
 
-class FakeTexture final : public Texture {
+class FakeTexture : public Texture {
 public:
     FakeTexture(int w, int h) : width(w), height(h) {}
     void load() override {}
@@ -96,6 +96,38 @@ private:
     CallLog& log;
 };
 
+// A button that clicks as the standard buttons do: on a release while it is both
+// pressed and hovered.
+class ClickButton final : public Widget {
+public:
+    ClickButton(CallLog& out, std::string buttonName, Rect r) : log(out), name(std::move(buttonName)) { rect = r; }
+
+    void mouseEnter() override { hovered = true; }
+    void mouseLeave() override { hovered = false; }
+    void mousePressed(MouseEvent&) override {
+        pressed = true;
+        log.push_back(name + " pressed");
+    }
+    void mouseReleased(MouseEvent&) override {
+        const bool click = pressed && hovered;
+        pressed = false;
+        if (!click) return;
+        ++clicks;
+        if (onClick) onClick();
+        // Touches the button after the hook, as real buttons do.
+        log.push_back(name + " clicked");
+    }
+
+    int clicks = 0;
+    bool hovered = false;
+    bool pressed = false;
+    std::function<void()> onClick;
+
+private:
+    CallLog& log;
+    std::string name;
+};
+
 // A widget that logs every notification as "<name> <what>".
 class ProbeWidget : public Widget {
 public:
@@ -131,11 +163,21 @@ private:
 class ProbeScreen : public ScreenBase {
 public:
     ProbeScreen(CallLog& out, const std::string& screenName) : ScreenBase(screenName), log(out) {}
+    ~ProbeScreen() override { log.push_back(name + " deleted"); }
 
     void mousePressed(MouseEvent&) override { log.push_back(name + " background pressed"); }
+    void handleKeyEvent(KeyEvent& e) override {
+        ScreenBase::handleKeyEvent(e);
+        if (!keyed) return;
+        keyed(*this);
+        // Touches the screen after the hook, as real handlers do.
+        log.push_back(name + " key handled");
+    }
 
     std::function<void(ProbeScreen&)> build;
     std::function<void(ProbeScreen&, int)> left;
+    std::function<void(ProbeScreen&)> keyed;
+    std::function<void(ProbeScreen&)> updated;
     int entered = 0;
     int leftCount = 0;
 
@@ -145,7 +187,12 @@ protected:
         if (build) build(*this);
     }
     void drawBackground(Graphics&) override { log.push_back(name + " background"); }
-    void onUpdate(int) override { log.push_back(name + " onUpdate"); }
+    void onUpdate(int) override {
+        log.push_back(name + " onUpdate");
+        if (!updated) return;
+        updated(*this);
+        log.push_back(name + " update handled");
+    }
     void onEntered() override {
         ++entered;
         log.push_back(name + " entered");

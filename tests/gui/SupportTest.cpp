@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/gui/GlobalEventManager.h"
@@ -9,6 +10,7 @@
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "tests/gui/GuiDoubles.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -57,11 +59,16 @@ TEST(MemoryReport, ListsEveryRecordOnceThenReportsNoLeaks) {
     EXPECT_EQ(second.str(), "No memory leaks! Yeeeeej :)\n");
 }
 
-TEST(PauseScreen, DarkensTheLogicalScreenAndCentresThePauseText) {
+// The engine knows no game fonts or labels: the pause text is drawn with the
+// font and label the game names, centred on the logical screen.
+TEST(PauseScreen, DarkensTheLogicalScreenAndCentresTheNamedLabel) {
     TestApp app(1280, 1024);
+    TempDir dir;
+    std::ofstream(dir.at("labels.xml")) << "<Strings><a GAME_PAUSED=\"Paused\"/></Strings>";
+    ASSERT_TRUE(app.getLabelManager()->load(dir.at("labels.xml")));
     CallLog drawLog;
     RecordingGraphics g(drawLog);
-    auto* pause = new GlobalGamePauseScreen;
+    auto* pause = new GlobalGamePauseScreen("GAME_FONT", "GAME_PAUSED");
     app.launchState(pause);
     pause->draw(g);
     EXPECT_EQ(only(drawLog, "fill"), CallLog{"fill 0,0,1024,768 rgba 0,0,0,200"});
@@ -69,9 +76,12 @@ TEST(PauseScreen, DarkensTheLogicalScreenAndCentresThePauseText) {
     drawLog.clear();
     app.getResourceManager()->addFont("FONT_MENU_LABEL_OVER", new RecordingFont(drawLog));
     pause->draw(g);
-    const std::string label = app.getLabelManager()->getLabel("LABEL_PAUSE");
-    EXPECT_EQ(only(drawLog, "fill").size(), 1u);
-    EXPECT_EQ(only(drawLog, "text"), CallLog{"text '" + label + "' in 0,0,1024,768 align 2,2 white"});
+    EXPECT_TRUE(only(drawLog, "text").empty()) << "only the font the game named is used";
+
+    app.getResourceManager()->addFont("GAME_FONT", new RecordingFont(drawLog));
+    drawLog.clear();
+    pause->draw(g);
+    EXPECT_EQ(only(drawLog, "text"), CallLog{"text 'Paused' in 0,0,1024,768 align 2,2 white"});
 }
 
 TEST(ImageWidgets, SizeComesFromTheTextureAndDrawingFromTheWidgetOrigin) {

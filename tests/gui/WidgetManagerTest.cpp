@@ -177,4 +177,39 @@ TEST_F(WidgetDispatch, RemovingTheDraggedWidgetForgetsTheDrag) {
     EXPECT_EQ(wm().getFocused(), nullptr);
 }
 
+// Released over another widget, with or without a drag in between: that widget
+// is hovered (enter) before the pressed one hears the release, so a button that
+// clicks only while hovered takes the very next click.
+TEST_F(WidgetDispatch, ReleaseOverAnotherWidgetHoversItBeforeTheReleaseIsHeard) {
+    const struct {
+        const char* what;
+        bool drag;
+        CallLog expected;
+    } cases[] = {
+        {"dragged across", true, {"a leave", "a moved 210,10", "b enter", "a released"}},
+        {"no motion between", false, {"a leave", "b enter", "a released"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProbeWidget* a = add("a", Rect(0, 0, 50, 50));
+        ProbeWidget* b = add("b", Rect(200, 0, 50, 50));
+        send(mouse(MouseEvent::Moved, 10, 10));
+        send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+        log.clear();
+        if (c.drag) send(mouse(MouseEvent::Moved, 210, 10, MouseEvent::Left));
+        send(mouse(MouseEvent::Released, 210, 10));
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(wm().getPointed(), b);
+        EXPECT_EQ(wm().getDragged(), nullptr);
+
+        log.clear();
+        send(mouse(MouseEvent::Pressed, 210, 10, MouseEvent::Left));
+        send(mouse(MouseEvent::Released, 210, 10));
+        EXPECT_EQ(log, (CallLog{"b pressed", "a unfocus", "b focus", "b released"}));
+        screen->removeWidget(a);
+        screen->removeWidget(b);
+        screen->update(10);  // input resumes after the removals
+    }
+}
+
 }  // namespace

@@ -19,10 +19,12 @@ int GLTestWindow::stencilBits() const {
     return bits;
 }
 
-Color GLTestWindow::readPixel(int x, int y) const {
+Color GLTestWindow::readPixel(int x, int y) const { return readWindowPixel(x, y, height); }
+
+Color GLTestWindow::readWindowPixel(int x, int y, int windowHeight) {
     uint8_t rgba[4] = {0, 0, 0, 0};
     glFinish();
-    glReadPixels(x, height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glReadPixels(x, windowHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return Color(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 

@@ -16,6 +16,9 @@ public:
 
     // Pixel at (x, y) in top-left window coordinates, read from the back buffer.
     Color readPixel(int x, int y) const;
+    // The same for the current GL window when a test did not open it here (an
+    // application under test opened its own), `windowHeight` pixels high.
+    static Color readWindowPixel(int x, int y, int windowHeight);
     // Scissor box as GL reports it: x, y (bottom-left origin), w, h.
     void scissorBox(int box[4]) const;
 

@@ -11,4 +11,4 @@ TestApp::TestApp(int w, int h) {
 
 TestApp::~TestApp() { exitAllStates(); }
 
-char TestApp::unicodeToChar(uint32_t unicode) { return (unicode & 0xFF00) ? 0 : char(unicode & 0xFF); }
+uint8_t TestApp::unicodeToChar(uint32_t unicode) { return unicode < 0x100 ? uint8_t(unicode) : 0; }

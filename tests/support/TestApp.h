@@ -11,13 +11,15 @@ public:
     ~TestApp() override;
 
     void init() override {}
-    char unicodeToChar(uint32_t unicode) override;
+    uint8_t unicodeToChar(uint32_t unicode) override;
     void run() override {}
     Point getMousePosition() override { return mouse; }
     void setMousePosition(const Point& p) override { mouse = p; }
 
     // Moves game time forward (the clock must not be paused to see it).
     void advance(uint32_t ms) { ticks.advance(ms); }
+    // What the main loop does once a frame is drawn: removed states are deleted.
+    void endFrame() { deleteRetiredStates(); }
 
     ManualTickSource ticks;
     Point mouse;

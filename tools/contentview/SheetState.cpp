@@ -16,8 +16,8 @@ void SheetState::enter(GameApp& owner) {
     if (sheet.getShownPage() < 0) sheet.showPage(0);
 }
 
-// Leaving the stack ends the state's life, as for every state.
-void SheetState::exit(GameApp&) { delete this; }
+// The application deletes the state once it has left the stack.
+void SheetState::exit(GameApp&) {}
 
 void SheetState::suspend(GameApp&) { active = false; }
 
