@@ -3,12 +3,17 @@
 #include <SDL/SDL.h>
 
 #include "engine/app/Config.h"
+#include "engine/app/SettingsStore.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
 #include "engine/render/AngelFont.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
+#include "engine/save/FileSaveGame.h"
+#include "engine/save/GenericEntry.h"
+#include "engine/save/PlayerProfiles.h"
+#include "engine/save/StoreSettings.h"
 #include "game/DemoScreen.h"
 
 namespace {
@@ -26,6 +31,7 @@ EngineDemoApp::EngineDemoApp() {
     config.load(kConfigFile);
     labelManager->load(config.labelsFile);
     setCaption(config.windowCaption.c_str());
+    setSaveGame(openSettingsStore(getIdentity(), PlayerProfiles::instance()).release());
     if (keyboardHook.load()) keyboardHook.install();
 }
 
@@ -38,8 +44,14 @@ void EngineDemoApp::init() {
     const Config& config = Config::instance();
     initVideo(config.width, config.height, config.bitDepth, false);
     if (!hasWindow()) return;
+    if (const GenericEntry<char>* cursor = findEntry<char>(*saveGame, StoreKey::hardwareCursor))
+        setHardwareCursor(cursor->value != 0);
     registerSharedResources();
     launchState(new DemoScreen());
+}
+
+void EngineDemoApp::onExit() {
+    if (saveGame) saveGame->save();
 }
 
 void EngineDemoApp::setWindowIcon() {

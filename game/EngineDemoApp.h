@@ -14,7 +14,8 @@ public:
     ~EngineDemoApp() override;
 
     void init() override;
-    std::string getIdentity() override { return "CorvaneAndVosk"; }
+    std::string getIdentity() override { return "OMSG_CV001"; }
+    void onExit() override;
     void onFocusGained() override;
     void onFocusLost() override;
     bool onVideoModeChanged(int w, int h, bool full) override;
