@@ -7,7 +7,8 @@
 #include "engine/core/Music.h"
 #include "engine/render/DeferableResource.h"
 
-struct Mix_Music;
+// SDL_mixer's Mix_Music is a typedef of this struct.
+struct _Mix_Music;
 struct SDL_RWops;
 
 // A music file (Ogg Vorbis or WAV) streamed by SDL_mixer. The file is read whole
@@ -34,7 +35,7 @@ private:
     // The mixer streams from these bytes for as long as the music exists.
     std::vector<uint8_t> bytes;
     SDL_RWops* stream = nullptr;
-    Mix_Music* music = nullptr;
+    _Mix_Music* music = nullptr;
     bool loaded = false;
 
     // The music last started; the mixer itself cannot say which one plays.
