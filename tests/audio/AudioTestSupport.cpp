@@ -83,8 +83,10 @@ MixerSession::~MixerSession() {
 
 void MixerSession::close() {
     if (!open) return;
-    Mix_SetPostMix(nullptr, nullptr);
+    // Counting goes on until the driver has stopped, so every chunk written after
+    // the first counted one is counted.
     Mix_CloseAudio();
+    Mix_SetPostMix(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
 }
