@@ -173,4 +173,32 @@ TEST_F(MixerTest, VolumesOutsideTheMixerScaleAreClamped) {
     }
 }
 
+// The sound-effect catalogue is a process-wide object that may outlive the
+// mixer; its sounds must still go away cleanly.
+TEST(MixerShutdown, SoundsAndMusicOutlivingTheDeviceAreFreedSafely) {
+    TempDir dir("cv-mixer");
+    ASSERT_TRUE(ZipWriter::writeFile(dir.at("a.wav"), toneWav(440, 100, 0.5)));
+    std::unique_ptr<MixSound> sound;
+    std::unique_ptr<MixMusic> music;
+    {
+        MixerSession mixer("dummy");
+        ASSERT_TRUE(mixer.isOpen());
+        sound = std::make_unique<MixSound>(dir.at("a.wav"));
+        music = std::make_unique<MixMusic>(dir.at("a.wav"));
+        ASSERT_TRUE(sound->isLoaded() && music->isLoaded());
+        sound->play(-1);
+        music->play(-1);
+    }
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+    sound->stop();
+    sound->fadeOut(10);
+    sound->play();
+    sound->fadeIn(0, 10);
+    music->stop();
+    music->play(0);
+    sound.reset();
+    music.reset();
+}
+
 }  // namespace
