@@ -8,46 +8,41 @@
 
 #include "engine/core/RandomSource.h"
 
-// A 16-bit 44.1 kHz WAV file holding a sine tone that fills the whole file.
-std::string toneWav(double hz, int ms, double amplitude, int channels = 1);
-// The same tone as an Ogg/Vorbis file, written with the content generator's encoder.
-bool writeToneOgg(const std::string& path, double hz, int ms, double amplitude);
+// A 16-bit 44.1 kHz WAV file, or an Ogg/Vorbis file made with the content
+// generator's encoder, holding a sine tone of half full scale.
+std::string toneWav(double hz, int ms, int channels = 1);
+bool writeToneOgg(const std::string& path, double hz, int ms);
 
-// Answers a fixed sequence of numbers, over and over, instead of random ones;
-// installed as the shared source for its lifetime.
+// The shared random source answers these numbers, in turn, while this exists.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(std::vector<int> values);
-    ~ScriptedRandom() override;
-    int next() override;
+    explicit ScriptedRandom(std::vector<int> values) : values(std::move(values)) { replace(this); }
+    ~ScriptedRandom() override { replace(nullptr); }
+    int next() override { return values.empty() ? 0 : values[position++ % values.size()]; }
 
 private:
     std::vector<int> values;
     size_t position = 0;
 };
 
-// SDL audio opened with the mixer as the game opens it (44100 Hz, signed 16-bit
-// stereo, 1024-frame chunks, 16 channels), on a chosen SDL audio driver. With
-// the disk driver everything the mixer outputs lands in a file, and a count of
-// mixed frames ties what the test did to where it shows in that file.
+// SDL audio and the mixer opened as the game opens them, on a chosen driver.
+// With "disk" the mixer's output lands in `outputFile`, and a count of mixed
+// frames ties what the test did to where it shows in that output.
 class MixerSession final {
 public:
-    // "dummy", or "disk" recording into `outputFile`.
     explicit MixerSession(const std::string& driver, const std::string& outputFile = std::string());
     ~MixerSession();
     MixerSession(const MixerSession&) = delete;
     MixerSession& operator=(const MixerSession&) = delete;
 
     bool isOpen() const { return open; }
-
-    // Runs `change` between two mixer chunks and answers the number of frames
-    // mixed before it: output from that frame on reflects the change.
+    // Runs `change` between two mixer chunks and answers the frames mixed before
+    // it: output from that frame on reflects the change.
     long atFrame(const std::function<void()>& change);
     // Lets the driver run until `frame` frames are mixed; false when it stalls.
     bool waitUntil(long frame);
-
-    // Closes the device and answers its recorded output, frame 0 being the first
-    // frame counted by atFrame (disk driver only).
+    // Closes the device and answers the recorded stereo samples, frame 0 being
+    // the first one atFrame counts.
     std::vector<int16_t> finishRecording();
 
 private:
@@ -57,12 +52,9 @@ private:
     bool open = false;
     std::string file;
     std::atomic<long> mixedFrames{0};
-    std::string savedDriver;
-    bool hadDriver = false;
 };
 
-// Measures of interleaved stereo output between two frames (end excluded).
+// Largest sample, and amplitude of one frequency in the left channel (Goertzel),
+// between two frames of recorded output.
 int peakOf(const std::vector<int16_t>& pcm, long from, long to);
-double rmsOf(const std::vector<int16_t>& pcm, long from, long to);
-// Amplitude of one frequency in the left channel (Goertzel), in sample units.
 double toneAmplitude(const std::vector<int16_t>& pcm, long from, long to, double hz);
