@@ -4,20 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/audio/MixDevice.h"
 #include "engine/render/RWFromZip.h"
-
-namespace {
-
-// After the device closes the mixer still believes in its old channels and
-// would read them from freed memory; a sound that outlives it stays quiet.
-bool deviceOpen() {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
-}
-
-}  // namespace
 
 MixSound::MixSound(const std::string& path) {
     this->path = path;
@@ -48,11 +36,11 @@ void MixSound::play() { play(0); }
 
 void MixSound::play(int loops) {
     // A silent sound has no channel: the mixer would only report an error.
-    channel = chunk && deviceOpen() ? Mix_PlayChannel(-1, chunk, loops) : -1;
+    channel = chunk && mixDeviceOpen() ? Mix_PlayChannel(-1, chunk, loops) : -1;
 }
 
 void MixSound::fadeIn(int loops, int ms) {
-    channel = chunk && deviceOpen() ? Mix_FadeInChannel(-1, chunk, loops, ms) : -1;
+    channel = chunk && mixDeviceOpen() ? Mix_FadeInChannel(-1, chunk, loops, ms) : -1;
 }
 
 void MixSound::fadeOut(int ms) {
@@ -66,5 +54,5 @@ void MixSound::stop() {
 bool MixSound::isPlaying() const { return stillOwnsChannel(); }
 
 bool MixSound::stillOwnsChannel() const {
-    return channel != -1 && chunk && deviceOpen() && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+    return channel != -1 && chunk && mixDeviceOpen() && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
 }

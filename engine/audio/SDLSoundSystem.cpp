@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/MixDevice.h"
+
 namespace {
 
 // The mixer takes a negative volume as a question and changes nothing, so a
@@ -14,4 +16,6 @@ int mixerVolume(int volume) { return std::clamp(volume, 0, MIX_MAX_VOLUME); }
 
 void SDLSoundSystem::setMusicVolume(int volume) { Mix_VolumeMusic(mixerVolume(volume)); }
 
-void SDLSoundSystem::setChannelVolume(int channel, int volume) { Mix_Volume(channel, mixerVolume(volume)); }
+void SDLSoundSystem::setChannelVolume(int channel, int volume) {
+    if (mixDeviceOpen()) Mix_Volume(channel, mixerVolume(volume));
+}

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <memory>
+
 #include "engine/audio/MixSound.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Sound.h"

@@ -130,7 +130,7 @@ TEST_F(MixerTest, VolumesOutsideTheMixerScaleAreClamped) {
 }
 
 // The sound-effect catalogue is process-wide and may outlive the mixer.
-TEST(MixerShutdown, SoundsAndMusicOutlivingTheDeviceStayQuietAndFreeCleanly) {
+TEST(MixerShutdown, SoundsMusicAndVolumesOutlivingTheDeviceStayQuiet) {
     TempDir dir("cv-mixer");
     ASSERT_TRUE(ZipWriter::writeFile(dir.at("a.wav"), toneWav(440, 100)));
     std::unique_ptr<MixSound> sound;
@@ -150,6 +150,9 @@ TEST(MixerShutdown, SoundsAndMusicOutlivingTheDeviceStayQuietAndFreeCleanly) {
     sound->play();
     sound->fadeIn(0, 10);
     music->play(0);
+    SDLSoundSystem volumes;
+    volumes.setChannelVolume(-1, 64);
+    volumes.setMusicVolume(64);
     sound.reset();
     music.reset();
 }
