@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundSystem.h"
 
-// Volumes through SDL_mixer. Harmless when the audio device never opened.
+// Volumes through SDL_mixer. Harmless without an open audio device.
 class SDLSoundSystem final : public SoundSystem {
 public:
     void setMusicVolume(int volume) override;
