@@ -4,6 +4,7 @@
 
 #include "engine/app/Config.h"
 #include "engine/app/SettingsStore.h"
+#include "engine/audio/SfxContainer.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
 #include "engine/render/AngelFont.h"
@@ -20,6 +21,7 @@ namespace {
 
 const char* const kConfigFile = "content/config/config.xml";
 const char* const kIconFile = "content/icon/CVIcon.bmp";
+const char* const kSoundCatalogue = "content/config/sfx.xml";
 
 }  // namespace
 
@@ -47,11 +49,14 @@ void EngineDemoApp::init() {
     if (const GenericEntry<char>* cursor = findEntry<char>(*saveGame, StoreKey::hardwareCursor))
         setHardwareCursor(cursor->value != 0);
     registerSharedResources();
+    SfxContainer::instance().load(kSoundCatalogue);
     launchState(new DemoScreen());
 }
 
 void EngineDemoApp::onExit() {
     if (saveGame) saveGame->save();
+    // The samples go while the mixer that plays them is still open.
+    SfxContainer::destroyInstance();
 }
 
 void EngineDemoApp::setWindowIcon() {
