@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Black-box check of the real executable: it opens its window, F8 writes
 # ScrShot1.bmp then ScrShot2.bmp (1024x768) under the user-data root, and closing
-# with Alt+F4 ends it with exit code 0. Needs a display (the suite's Xvfb) and xdotool.
+# with Alt+F4 ends it with exit code 0 and leaves the settings store behind. Needs a display (the suite's Xvfb) and xdotool.
 set -uo pipefail
 
 exe="${1:?usage: smoke.sh path/to/corvane}"
@@ -69,4 +69,10 @@ wait "$pid"
 code=$?
 pid=""
 [ "$code" = 0 ] || fail "exit code $code"
+
+# The settings store was made at the first start and saved on the way out.
+store="$(find "$work/data/CorvaneAndVosk" -maxdepth 1 -type f | head -n1)"
+[ -n "$store" ] || fail "no store file under $work/data/CorvaneAndVosk"
+[ "$(tail -c +5 "$store" | head -c 10)" = "OMSG_CV001" ] || fail "store $store does not carry the identity after its length"
+echo "store: $(basename "$store"), $(stat -c %s "$store") bytes"
 echo "1 passed, 0 failed"
