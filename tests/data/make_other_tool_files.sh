@@ -44,6 +44,11 @@ convert -size 6x4 "$colours" -fill 'rgb(20,90,180)' -draw 'rectangle 3,0 5,3' -t
 convert -size 4x24 'gradient:rgb(200,40,30)-rgb(20,90,180)' -type Palette -compress None BMP3:palette8.bmp
 convert -size 6x4 "$colours" -alpha set -channel A -fx 'i/5' +channel -define bmp:format=bmp4 rgba32.bmp
 
+# Pages of the hand-written font harbour.fnt: a grey page (A, B) and an RGBA page (C).
+png -size 32x16 xc:black -fill white -draw 'rectangle 0,0 2,5' -draw 'rectangle 8,0 11,5' \
+  -define png:color-type=0 -define png:bit-depth=8 harbour_0.png
+png -size 32x16 xc:none -fill 'rgb(200,40,30)' -draw 'rectangle 0,0 4,5' -define png:color-type=6 harbour_1.png
+
 python3 - <<'PY'
 import struct, zlib
 
