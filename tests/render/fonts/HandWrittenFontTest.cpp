@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/AngelFont.h"
@@ -12,6 +15,7 @@
 #include "engine/render/ImageGraphics.h"
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -56,6 +60,29 @@ TEST(HandWrittenFontTest, OffsetsPlaceGlyphsWithoutChangingTheAdvance) {
     font.drawString(*picture.getGraphics(), 20, 30, "ABC", Color::white, true);
     for (const auto& p : kProbes)
         EXPECT_TRUE(isColour(picture.getPixel(p.x, p.y), p.want)) << "image " << p.x << "," << p.y;
+}
+
+// Made on a case-blind system: the description names its pages in other case
+// than the files in the folder.
+TEST(HandWrittenFontTest, PagesNamedInOtherCaseLoadFromAFolder) {
+    TempDir dir{"cv-fonts"};
+    std::string description;
+    {
+        std::ifstream in(harbourFont(), std::ios::binary);
+        description.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_NE(description.find("harbour_1.png"), std::string::npos);
+    const std::string folder = harbourFont().substr(0, harbourFont().rfind('/') + 1);
+    std::filesystem::create_directories(dir.at("Fonts"));
+    std::filesystem::copy_file(folder + "harbour_0.png", dir.at("Fonts/HARBOUR_0.png"));
+    std::filesystem::copy_file(folder + "harbour_1.png", dir.at("Fonts/Harbour_1.PNG"));
+    std::ofstream(dir.at("Fonts/Harbour.FNT"), std::ios::binary) << description;
+
+    AngelFont font(dir.at("fonts/harbour.fnt"));
+    ASSERT_EQ(font.getPageCount(), 2u);
+    EXPECT_NE(font.getPage(0), nullptr);
+    EXPECT_NE(font.getPage(1), nullptr);
+    EXPECT_EQ(font.getTextWidth(std::string("ABC")), 21);
 }
 
 TEST(HandWrittenFontTest, DrawnOnScreenWhereTheOffsetsSay) {

@@ -141,6 +141,14 @@ TEST_F(GLTextureTest, JpegTakesAlphaFromACompanionOfTheSameSize) {
     GLTexture inkwell(image("inkwell.jpg"));
     EXPECT_EQ(inkwell.getImage()->getPixel(3, 3).a, 255);
 
+    // A companion written with other letter case still applies from a plain folder.
+    TempDir dir;
+    ASSERT_TRUE(texturetest::writeBytes(dir.at("Bottle.JPG"), texturetest::readBytes(image("bottle.jpg"))));
+    ASSERT_TRUE(texturetest::writeBytes(dir.at("bottle_.jpg"), texturetest::readBytes(image("bottle_.JPG"))));
+    GLTexture renamed(dir.at("bottle.jpg"));
+    ASSERT_TRUE(renamed.isLoaded());
+    EXPECT_EQ(renamed.getImage()->getPixel(3, 3).a, p.a);
+
     // No companion at all: opaque as well.
     GLTexture swatch(image("swatch_24x16.jpg"));
     EXPECT_EQ(swatch.getWidth(), 24);
