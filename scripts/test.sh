@@ -10,6 +10,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 
 # Damaged archives, images, fonts and XML must never crash or read out of bounds.
+# CV_FUZZ_ITERATIONS and CV_FUZZ_SEED, when set, reach the fuzz tests for longer runs.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCV_ASAN=ON >/dev/null
 cmake --build build-asan --target test_fuzz -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ./build-asan/tests/test_fuzz

@@ -3,18 +3,36 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/RWFromZip.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kMembers[] = {"a.png", "deep/b.xml", "c.txt", "missing.png"};
+// What a damaged archive may still serve: the members of every seed, and one
+// that none has.
+const char* const kMembers[] = {"a.png",     "deep/b.xml",   "c.txt",           "page_0.png", "fonts/labels.xml",
+                                "pictures/rgba.png", "notes/journal.xml", "missing.png"};
+
+std::string dataFile(const std::string& relative) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    const std::string root = data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().string() + "/data";
+    return root + "/" + relative;
+}
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::vector<uint8_t> baseArchive() {
     std::string picture;
@@ -68,24 +86,30 @@ int readEverything(const std::string& dir) {
 }
 
 TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
-    char pattern[] = "/tmp/cv-fuzz-zip-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const std::string archive = root + "/content/images.zip";
-    const std::string dir = root + "/content/images";
+    const std::unique_ptr<TempDir> folder = TempDir::inMemory("cv-fuzz-zip");
+    const TempDir& scratch = *folder;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string archive = scratch.at("content/images.zip");
+    const std::string dir = scratch.at("content/images");
 
-    const std::vector<uint8_t> plain = baseArchive();
-    const std::vector<size_t> fields = headerFields(plain);
-    ASSERT_GT(fields.size(), 10u);
+    // Ours, one made by Info-ZIP's zip (folder entry, upper-case names) and one by Python's zipfile.
+    const std::vector<std::vector<uint8_t>> seeds = {baseArchive(), readBytes(dataFile("other/zip_tool.zip")),
+                                                     readBytes(dataFile("other/python_zipfile.zip"))};
+    std::vector<std::vector<size_t>> fields;
+    for (const std::vector<uint8_t>& seed : seeds) {
+        fields.push_back(headerFields(seed));
+        ASSERT_GT(fields.back().size(), 10u);
+        // Every undamaged seed reads in full, so the damaged runs below start from a working reader.
+        ASSERT_TRUE(ZipWriter::writeFile(archive, ZipWriter::scramble(seed, 0x6B)));
+        ASSERT_GE(readEverything(dir), 2);
+    }
 
-    // The undamaged archive reads in full, so the damaged runs below start from a working reader.
-    ASSERT_TRUE(ZipWriter::writeFile(archive, ZipWriter::scramble(plain, 0x6B)));
-    ASSERT_EQ(readEverything(dir), 3);
-
-    Mutator mutator(20261207);
+    Mutator mutator(Mutator::seed(20261207));
     int reachedMembers = 0;
     const int iterations = Mutator::iterations(3000);
     for (int i = 0; i < iterations; ++i) {
+        const size_t which = mutator.below(uint32_t(seeds.size()));
+        const std::vector<uint8_t>& plain = seeds[which];
         const uint8_t key = uint8_t(mutator.below(4) == 0 ? 0 : mutator.next());
         std::vector<uint8_t> bytes;
         switch (mutator.below(4)) {
@@ -96,7 +120,7 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
             std::vector<uint8_t> damaged = plain;
             const uint32_t plants = 1 + mutator.below(3);
             for (uint32_t p = 0; p < plants; ++p)
-                mutator.plantHugeValueAt(damaged, fields[mutator.below(uint32_t(fields.size()))]);
+                mutator.plantHugeValueAt(damaged, fields[which][mutator.below(uint32_t(fields[which].size()))]);
             bytes = ZipWriter::scramble(damaged, key);
             break;
         }
@@ -114,9 +138,6 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
     // Most damage still leaves a parsable directory; a fuzz run that never
     // got past the archive header would prove nothing.
     EXPECT_GT(reachedMembers, iterations / 10);
-
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ namespace {
 
 std::string harbourFont() {
     const char* data = std::getenv("CV_TEST_DATA");
-    return std::string(data ? data : "tests/data") + "/other/harbour.fnt";
+    const std::string root = data ? std::string(data)
+                                  : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string() +
+                                        "/data";
+    return root + "/other/harbour.fnt";
 }
 
 bool isColour(const Color& got, const Color& want) {
