@@ -1,20 +1,15 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/RWFromZip.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,17 +17,6 @@ namespace {
 // that none has.
 const char* const kMembers[] = {"a.png",     "deep/b.xml",   "c.txt",           "page_0.png", "fonts/labels.xml",
                                 "pictures/rgba.png", "notes/journal.xml", "missing.png"};
-
-std::string dataFile(const std::string& relative) {
-    const char* data = std::getenv("CV_TEST_DATA");
-    const std::string root = data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().string() + "/data";
-    return root + "/" + relative;
-}
-
-std::vector<uint8_t> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<uint8_t> baseArchive() {
     std::string picture;
@@ -93,8 +77,8 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
     const std::string dir = scratch.at("content/images");
 
     // Ours, one made by Info-ZIP's zip (folder entry, upper-case names) and one by Python's zipfile.
-    const std::vector<std::vector<uint8_t>> seeds = {baseArchive(), readBytes(dataFile("other/zip_tool.zip")),
-                                                     readBytes(dataFile("other/python_zipfile.zip"))};
+    const std::vector<std::vector<uint8_t>> seeds = {baseArchive(), readSeed("other/zip_tool.zip"),
+                                                     readSeed("other/python_zipfile.zip")};
     std::vector<std::vector<size_t>> fields;
     for (const std::vector<uint8_t>& seed : seeds) {
         fields.push_back(headerFields(seed));

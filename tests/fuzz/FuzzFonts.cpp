@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "engine/render/GLGraphics.h"
 #include "engine/render/ImageGraphics.h"
 #include "engine/render/SDLSurfaceImage.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/TempDir.h"
@@ -139,13 +138,6 @@ void exercise(AngelFont& font, GLGraphics& screen, SDLSurfaceImage& picture, int
     font.restore();
 }
 
-std::string dataFile(const std::string& relative) {
-    const char* data = std::getenv("CV_TEST_DATA");
-    const std::string root = data ? std::string(data)
-                                  : std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/data";
-    return root + "/" + relative;
-}
-
 // The hand-written font (offsets, two PNG pages) as another tool would write it.
 const char* const kHarbourFiles[] = {"harbour.fnt", "harbour_0.png", "harbour_1.png"};
 
@@ -167,7 +159,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         writePages(dir);
         std::ofstream(dir + "/seed.fnt") << seedFont();
-        for (const char* name : kHarbourFiles) writeBytes(dir + "/" + name, readBytes(dataFile(std::string("other/") + name)));
+        for (const char* name : kHarbourFiles) writeBytes(dir + "/" + name, readSeed(std::string("other/") + name));
     }
 
     static GLTestWindow* window;

@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "engine/render/GLTexture.h"
 #include "engine/render/Image.h"
 #include "engine/render/SDLSurfaceImage.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/TempDir.h"
@@ -27,17 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string dataFile(const std::string& relative) {
-    const char* data = std::getenv("CV_TEST_DATA");
-    const std::string root = data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().string() + "/data";
-    return root + "/" + relative;
-}
-
-std::vector<uint8_t> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -136,7 +124,7 @@ TEST(FuzzImages, DamagedPicturesLoadSafely) {
     std::vector<std::vector<uint8_t>> seeds;
     std::vector<uint8_t> companion;
     for (const Seed& seed : kSeeds) {
-        seeds.push_back(readBytes(dataFile(seed.file)));
+        seeds.push_back(readSeed(seed.file));
         ASSERT_FALSE(seeds.back().empty()) << seed.file;
         if (seed.companion) companion = seeds.back();
     }
