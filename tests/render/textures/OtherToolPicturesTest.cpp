@@ -94,8 +94,18 @@ TEST(OtherToolPicturesTest, DamagedFilesDecodeToNothing) {
     ASSERT_TRUE(texturetest::writeBytes(dir.at("no_end.png"), noEnd));
     ASSERT_TRUE(texturetest::writeBytes(dir.at("bad_header_crc.png"), badCrc));
 
-    for (const std::string& path : {texturetest::other("truncated_text.png"), texturetest::other("false_depth.bmp"),
-                                    dir.at("no_end.png"), dir.at("bad_header_crc.png")}) {
+    // Bit depths no picture has, claimed by an otherwise sound 24-bit BMP.
+    std::vector<std::string> paths = {texturetest::other("truncated_text.png"), texturetest::other("false_depth.bmp"),
+                                      dir.at("no_end.png"), dir.at("bad_header_crc.png")};
+    const std::vector<uint8_t> bmp = texturetest::readBytes(texturetest::other("rgb24.bmp"));
+    ASSERT_GT(bmp.size(), 30u);
+    for (int depth : {0, 2, 9, 12, 17, 64}) {
+        std::vector<uint8_t> claimed = bmp;
+        claimed[28] = uint8_t(depth);
+        paths.push_back(dir.at("depth" + std::to_string(depth) + ".bmp"));
+        ASSERT_TRUE(texturetest::writeBytes(paths.back(), claimed));
+    }
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         SDLSurfaceImage picture(path);
         EXPECT_EQ(picture.getSurface(), nullptr);
