@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl)
 pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL_image)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL_mixer)
 pkg_check_modules(ZZIP REQUIRED IMPORTED_TARGET zziplib)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config ccache
-  libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
+  libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libpng-dev
   libgl-dev libglu1-mesa-dev libzzip-dev zlib1g-dev libtinyxml-dev libutfcpp-dev
   libgtest-dev libbenchmark-dev xvfb xauth xdotool
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev libzip-dev

@@ -9,11 +9,12 @@ export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 
-# Damaged archives, images, fonts and XML must never crash or read out of bounds;
-# screens that remove themselves from their own callbacks must not touch freed memory.
+# Damaged archives, images, fonts, XML and store files must never crash or read out of
+# bounds; screens that remove themselves from their own callbacks must not touch freed memory.
+# CV_FUZZ_ITERATIONS and CV_FUZZ_SEED, when set, reach the fuzz tests for longer runs.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCV_ASAN=ON >/dev/null
-cmake --build build-asan --target test_fuzz test_gui test_app -j"$(nproc)"
-for asan_test in test_fuzz test_gui test_app; do
+cmake --build build-asan --target test_fuzz test_gui test_app test_save test_audio -j"$(nproc)"
+for asan_test in test_fuzz test_gui test_app test_save test_audio; do
   ASAN_OPTIONS=detect_leaks=0 CV_TEST_DATA="$PWD/tests/data" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ./build-asan/tests/$asan_test
 done

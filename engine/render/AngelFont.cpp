@@ -210,7 +210,8 @@ void AngelFont::drawString(Graphics& target, int x, int y, const std::string& te
     walkText(*this, codes, [&](const Glyph& g, long long dx, long long dy) {
         Texture* page = pages[size_t(g.page)];
         if (!page || g.width == 0 || g.height == 0) return;
-        target.drawImageRegion(clampToInt(x + dx), clampToInt(y + dy + g.yoffset), page, sourceRect(g), color);
+        target.drawImageRegion(clampToInt(x + dx + g.xoffset), clampToInt(y + dy + g.yoffset), page, sourceRect(g),
+                               color);
     });
 }
 
@@ -221,7 +222,8 @@ void AngelFont::drawString(ImageGraphics& target, int x, int y, const std::strin
         Texture* page = pages[size_t(g.page)];
         Image* picture = page ? page->getImage() : nullptr;
         if (!picture || g.width == 0 || g.height == 0) return;
-        target.drawImage(clampToInt(x + dx), clampToInt(y + dy + g.yoffset), picture, sourceRect(g), blend);
+        target.drawImage(clampToInt(x + dx + g.xoffset), clampToInt(y + dy + g.yoffset), picture, sourceRect(g),
+                         blend);
     });
 }
 

@@ -261,10 +261,11 @@ void GLTexture::upload() {
     SDL_Surface* s = static_cast<SDLSurfaceImage*>(image.get())->getSurface();
     const UploadResult r = OGL_FromSurface(s);
     glName = r.name ? int(r.name) : -1;
-    // Without a GL texture the picture keeps its padded size, so texture
-    // coordinates computed from it stay finite.
-    texWidth = r.name ? r.texWidth : s->w;
-    texHeight = r.name ? r.texHeight : s->h;
+    // Without a GL texture (no context yet, the GL refused) the texture size is
+    // 0, so it draws nothing instead of whatever texture 0 is; the picture keeps
+    // its size for hit tests, and restore() may still upload it later.
+    texWidth = r.name ? r.texWidth : 0;
+    texHeight = r.name ? r.texHeight : 0;
 }
 
 void GLTexture::drop() {
@@ -291,6 +292,7 @@ void GLTexture::release() {
         glDeleteTextures(1, &name);
     }
     glName = -1;
+    texWidth = texHeight = 0;
 }
 
 void GLTexture::restore() {

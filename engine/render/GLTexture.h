@@ -14,7 +14,9 @@ struct SDL_Surface;
 // that the GL texture can be rebuilt after the context is recreated.
 //
 // A file that is missing or cannot be decoded gives an empty texture: size 0,
-// no GL texture, and an empty image that is transparent everywhere.
+// no GL texture, and an empty image that is transparent everywhere. A picture
+// without a GL texture (upload failed, or released) has texture size 0 and
+// draws nothing until restored.
 class GLTexture final : public Texture {
 public:
     // `filter` is not owned; it is applied once, before the upload.

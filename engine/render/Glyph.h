@@ -15,6 +15,7 @@ struct Glyph {
     // Extra advance when this glyph is followed by the code used as index.
     int16_t kerning[256] = {};
 
-    // What the pen moves by: the horizontal offset only shortens the advance.
-    int advance() const { return xadvance - xoffset; }
+    // What the pen moves by. The offsets only place the glyph's picture
+    // relative to the pen, as every BMFont writer means them.
+    int advance() const { return xadvance; }
 };

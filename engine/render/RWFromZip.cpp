@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/render/CaselessFileFinder.h"
+
 namespace {
 
 // Archives are stored with every byte from offset 2 XORed with a one-byte key;
@@ -136,7 +138,14 @@ SDL_RWops* RWFromZip(const char* path, const char* mode) {
     // archive (zziplib's default ".zip"/".ZIP"), member names compared without case.
     const int accessModes = 0664 | ZZIP_CASELESS | ZZIP_FACTORY | ZZIP_ALLOWREAL;
     ZZIP_FILE* file = zzip_open_shared_io(nullptr, normalised.c_str(), O_RDONLY, accessModes, nullptr, &archiveIo);
-    if (!file) return nullptr;
+    if (!file) {
+        // Content made on a case-blind system may name a plain file with other
+        // letter case; archives already match member names that way.
+        const std::string found = CaselessFileFinder::find(normalised);
+        if (found.empty() || found == normalised) return nullptr;
+        file = zzip_open_shared_io(nullptr, found.c_str(), O_RDONLY, accessModes, nullptr, &archiveIo);
+        if (!file) return nullptr;
+    }
 
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) {

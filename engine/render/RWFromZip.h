@@ -6,7 +6,9 @@ struct SDL_RWops;
 
 // Opens a content file as an SDL stream. Reading serves the plain file when it
 // exists, else a member of a (possibly XOR-scrambled) zip archive standing in for
-// one of its directories. Writing opens a plain file. Null when nothing is found.
+// one of its directories (member names matched without case), else a plain file
+// whose path differs only in letter case. Writing opens a plain file. Null when
+// nothing is found.
 SDL_RWops* RWFromZip(const char* path, const char* mode);
 
 // The path as RWFromZip opens it: "." components dropped, ".." removing the

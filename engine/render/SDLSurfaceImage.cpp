@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/LibPngDecoder.h"
 #include "engine/render/RWFromZip.h"
 #include "engine/render/SDLImageGraphics.h"
 
@@ -81,6 +82,55 @@ bool bmpSizeAcceptable(const uint8_t* d, size_t n) {
     if (w < 0) w = -w;
     if (h < 0) h = -h;  // top-down rows
     return SDLSurfaceImage::sizeAcceptable(w, h);
+}
+
+// PNG goes through libpng directly: SDL_image loops forever on a file cut short
+// and hands back grey pictures with a transparent level in the wrong channels.
+SDL_Surface* surfaceFromPng(const uint8_t* data, size_t size) {
+    PngPixels png;
+    if (!LibPngDecoder::decode(data, size, SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels, png)) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (png.bytesPerPixel == 1) {
+        // Grey and palette pictures stay 8-bit: font pages rely on it.
+        surface = SDL_CreateRGBSurface(SDL_SWSURFACE, png.width, png.height, 8, 0, 0, 0, 0);
+        if (!surface) return nullptr;
+        SDL_Color colours[256];
+        for (int i = 0; i < 256; ++i)
+            colours[i] = SDL_Color{png.palette[size_t(i) * 3], png.palette[size_t(i) * 3 + 1],
+                                   png.palette[size_t(i) * 3 + 2], 0};
+        SDL_SetColors(surface, colours, 0, 256);
+    } else {
+        surface = SDLSurfaceImage::createRGBASurface(png.width, png.height);
+        if (!surface) return nullptr;
+    }
+    const size_t rowBytes = size_t(png.width) * size_t(png.bytesPerPixel);
+    for (int y = 0; y < png.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                    png.pixels.data() + size_t(y) * rowBytes, rowBytes);
+    return surface;
+}
+
+// A header claiming an impossible bit depth gives a surface whose format
+// contradicts itself (no bytes per pixel, an 8-bit picture without palette);
+// every pixel read and blit of it would go astray.
+bool formatConsistent(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (!f || !s->pixels) return false;
+    switch (f->BitsPerPixel) {
+    case 8: case 15: case 16: case 24: case 32: break;
+    default: return false;
+    }
+    if (f->BytesPerPixel != (f->BitsPerPixel + 7) / 8 || s->pitch < s->w * f->BytesPerPixel) return false;
+    if (f->BitsPerPixel != 8) return f->palette == nullptr;
+    if (!f->palette || !f->palette->colors || f->palette->ncolors < 1) return false;
+    // Indices past a short palette would read beyond it.
+    if (f->palette->ncolors >= 256) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >= f->palette->ncolors) return false;
+    }
+    return true;
 }
 
 bool readAll(SDL_RWops* rw, std::vector<uint8_t>& out) {
@@ -213,6 +263,7 @@ SDL_Surface* SDLSurfaceImage::decodeFile(const std::string& path) {
     if (!complete || data.empty()) return nullptr;
 
     if (!declaredSizeAcceptable(data.data(), data.size())) return nullptr;
+    if (isPNG(data.data(), data.size())) return surfaceFromPng(data.data(), data.size());
 
     SDL_RWops* memory = SDL_RWFromConstMem(data.data(), int(data.size()));
     if (!memory) return nullptr;
@@ -220,7 +271,7 @@ SDL_Surface* SDLSurfaceImage::decodeFile(const std::string& path) {
     const size_t dot = path.rfind('.');
     if (dot != std::string::npos) type = path.substr(dot + 1);
     SDL_Surface* decoded = IMG_LoadTyped_RW(memory, 1, dot == std::string::npos ? nullptr : &type[0]);
-    if (decoded && !sizeAcceptable(decoded->w, decoded->h)) {
+    if (decoded && (!sizeAcceptable(decoded->w, decoded->h) || !formatConsistent(decoded))) {
         SDL_FreeSurface(decoded);
         return nullptr;
     }

@@ -42,8 +42,11 @@ public:
     static constexpr long long maxPixels = 64LL * 1024 * 1024;
 
     // Decodes a content file into a new surface (the caller frees it), or null.
-    // Only PNG, JPEG and BMP data are decoded; the type hint is the text after
-    // the path's last '.'.
+    // Only PNG, JPEG and BMP data are decoded. PNG (found by its signature) gives
+    // an 8-bit palette surface for grey and palette pictures without
+    // transparency and 32-bit RGBA for the rest; JPEG and BMP go through
+    // SDL_image with the text after the path's last '.' as type hint, and a
+    // surface whose pixel format contradicts itself is refused.
     static SDL_Surface* decodeFile(const std::string& path);
     // A new 32-bit RGBA surface (masks R 0xFF, G 0xFF00, B 0xFF0000, A 0xFF000000)
     // with each side rounded up to a power of two and `source` copied, alpha

@@ -21,7 +21,7 @@ public:
     // Size of the picture as decoded.
     virtual int getWidth() const = 0;
     virtual int getHeight() const = 0;
-    // Size of the GL texture the picture was uploaded into.
+    // Size of the GL texture the picture was uploaded into; 0 while there is none.
     virtual int getTexWidth() const = 0;
     virtual int getTexHeight() const = 0;
 

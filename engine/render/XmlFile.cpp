@@ -28,6 +28,38 @@ bool readWholeStream(SDL_RWops* stream, std::vector<char>& text) {
     }
 }
 
+// Parses a whole file's bytes (an optional UTF-8 mark first) by the loading
+// rules. `text` gets a terminating NUL.
+bool parseDocument(TiXmlDocument& doc, std::vector<char>& text) {
+    size_t start = 0;
+    if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+        (unsigned char)text[2] == 0xBF)
+        start = 3;
+    // The parser stops at a NUL byte and would quietly accept whatever came
+    // before it; XML never contains one, so such a file is damaged.
+    if (std::memchr(text.data() + start, '\0', text.size() - start)) return false;
+    text.push_back('\0');
+
+    doc.Parse(text.data() + start, nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error() || !doc.RootElement()) {
+        doc.Clear();
+        return false;
+    }
+    return true;
+}
+
+// The printer writes declaration values as they are, so a damaged one (a quote
+// inside a single-quoted encoding) prints as text that parses to a different
+// document. Saving checks that the text loads back to what was printed.
+bool loadsBackTheSame(const char* printed, size_t size) {
+    std::vector<char> text(printed, printed + size);
+    TiXmlDocument again;
+    if (!parseDocument(again, text)) return false;
+    TiXmlPrinter reprinted;
+    again.Accept(&reprinted);
+    return reprinted.Size() == size && std::memcmp(reprinted.CStr(), printed, size) == 0;
+}
+
 }  // namespace
 
 bool loadXmlDocument(TiXmlDocument& doc, const std::string& path) {
@@ -38,23 +70,8 @@ bool loadXmlDocument(TiXmlDocument& doc, const std::string& path) {
     const bool complete = readWholeStream(stream, text);
     SDL_RWclose(stream);
     if (!complete) return false;
-
-    size_t start = 0;
-    if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
-        (unsigned char)text[2] == 0xBF)
-        start = 3;
-    // The parser stops at a NUL byte and would quietly accept whatever came
-    // before it; XML never contains one, so such a file is damaged.
-    if (std::memchr(text.data() + start, '\0', text.size() - start)) return false;
-    text.push_back('\0');
-
     doc.SetValue(path.c_str());
-    doc.Parse(text.data() + start, nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error() || !doc.RootElement()) {
-        doc.Clear();
-        return false;
-    }
-    return true;
+    return parseDocument(doc, text);
 }
 
 bool saveXmlDocument(const TiXmlDocument& doc, const std::string& path, bool utf8Bom) {
@@ -62,6 +79,10 @@ bool saveXmlDocument(const TiXmlDocument& doc, const std::string& path, bool utf
     doc.Accept(&printer);
     const size_t size = printer.Size();
     if (size > size_t(INT_MAX)) return false;
+    if (!loadsBackTheSame(printer.CStr(), size)) {
+        std::printf("XML not saved, it would not load back the same: %s\n", path.c_str());
+        return false;
+    }
 
     // Written beside the target and renamed over it, so a failed save never
     // leaves a half-written document where a good one was.

@@ -1,20 +1,22 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/RWFromZip.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kMembers[] = {"a.png", "deep/b.xml", "c.txt", "missing.png"};
+// What a damaged archive may still serve: the members of every seed, and one
+// that none has.
+const char* const kMembers[] = {"a.png",     "deep/b.xml",   "c.txt",           "page_0.png", "fonts/labels.xml",
+                                "pictures/rgba.png", "notes/journal.xml", "missing.png"};
 
 std::vector<uint8_t> baseArchive() {
     std::string picture;
@@ -68,24 +70,30 @@ int readEverything(const std::string& dir) {
 }
 
 TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
-    char pattern[] = "/tmp/cv-fuzz-zip-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const std::string archive = root + "/content/images.zip";
-    const std::string dir = root + "/content/images";
+    const std::unique_ptr<TempDir> folder = TempDir::inMemory("cv-fuzz-zip");
+    const TempDir& scratch = *folder;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string archive = scratch.at("content/images.zip");
+    const std::string dir = scratch.at("content/images");
 
-    const std::vector<uint8_t> plain = baseArchive();
-    const std::vector<size_t> fields = headerFields(plain);
-    ASSERT_GT(fields.size(), 10u);
+    // Ours, one made by Info-ZIP's zip (folder entry, upper-case names) and one by Python's zipfile.
+    const std::vector<std::vector<uint8_t>> seeds = {baseArchive(), readSeed("other/zip_tool.zip"),
+                                                     readSeed("other/python_zipfile.zip")};
+    std::vector<std::vector<size_t>> fields;
+    for (const std::vector<uint8_t>& seed : seeds) {
+        fields.push_back(headerFields(seed));
+        ASSERT_GT(fields.back().size(), 10u);
+        // Every undamaged seed reads in full, so the damaged runs below start from a working reader.
+        ASSERT_TRUE(ZipWriter::writeFile(archive, ZipWriter::scramble(seed, 0x6B)));
+        ASSERT_GE(readEverything(dir), 2);
+    }
 
-    // The undamaged archive reads in full, so the damaged runs below start from a working reader.
-    ASSERT_TRUE(ZipWriter::writeFile(archive, ZipWriter::scramble(plain, 0x6B)));
-    ASSERT_EQ(readEverything(dir), 3);
-
-    Mutator mutator(20261207);
+    Mutator mutator(Mutator::seed(20261207));
     int reachedMembers = 0;
     const int iterations = Mutator::iterations(3000);
     for (int i = 0; i < iterations; ++i) {
+        const size_t which = mutator.below(uint32_t(seeds.size()));
+        const std::vector<uint8_t>& plain = seeds[which];
         const uint8_t key = uint8_t(mutator.below(4) == 0 ? 0 : mutator.next());
         std::vector<uint8_t> bytes;
         switch (mutator.below(4)) {
@@ -96,7 +104,7 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
             std::vector<uint8_t> damaged = plain;
             const uint32_t plants = 1 + mutator.below(3);
             for (uint32_t p = 0; p < plants; ++p)
-                mutator.plantHugeValueAt(damaged, fields[mutator.below(uint32_t(fields.size()))]);
+                mutator.plantHugeValueAt(damaged, fields[which][mutator.below(uint32_t(fields[which].size()))]);
             bytes = ZipWriter::scramble(damaged, key);
             break;
         }
@@ -114,9 +122,6 @@ TEST(FuzzArchives, DamagedArchivesNeverCrashTheReader) {
     // Most damage still leaves a parsable directory; a fuzz run that never
     // got past the archive header would prove nothing.
     EXPECT_GT(reachedMembers, iterations / 10);
-
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <SDL/SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@
 #include "engine/render/GLGraphics.h"
 #include "engine/render/ImageGraphics.h"
 #include "engine/render/SDLSurfaceImage.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -134,19 +138,8 @@ void exercise(AngelFont& font, GLGraphics& screen, SDLSurfaceImage& picture, int
     font.restore();
 }
 
-// Thousands of small files: memory-backed storage when the machine has it.
-std::string makeScratchDir() {
-    char shm[] = "/dev/shm/cv-fuzz-fonts-XXXXXX";
-    char tmp[] = "/tmp/cv-fuzz-fonts-XXXXXX";
-    const char* made = mkdtemp(shm);
-    if (!made) made = mkdtemp(tmp);
-    return made ? made : "";
-}
-
-void removeScratchDir(const std::string& dir) {
-    std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-}
+// The hand-written font (offsets, two PNG pages) as another tool would write it.
+const char* const kHarbourFiles[] = {"harbour.fnt", "harbour_0.png", "harbour_1.png"};
 
 class FuzzFonts : public ::testing::Test {
 protected:
@@ -161,15 +154,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(window->isOpen());
         screen.initialise(window->width, window->height, 1000);
-        dir = makeScratchDir();
+        scratch = TempDir::inMemory("cv-fuzz-fonts");
+        dir = scratch->path();
         ASSERT_FALSE(dir.empty());
         writePages(dir);
         std::ofstream(dir + "/seed.fnt") << seedFont();
+        for (const char* name : kHarbourFiles) writeBytes(dir + "/" + name, readSeed(std::string("other/") + name));
     }
-    void TearDown() override { removeScratchDir(dir); }
 
     static GLTestWindow* window;
     GLGraphics screen;
+    std::unique_ptr<TempDir> scratch;
     std::string dir;
 };
 
@@ -181,17 +176,21 @@ TEST_F(FuzzFonts, DamagedDescriptionsLoadMeasureAndDrawWithoutCrashing) {
         ASSERT_EQ(seed.getGlyphCount(), 41u);
         ASSERT_NE(seed.getPage(0), nullptr);
         ASSERT_NE(seed.getPage(1), nullptr);
+        AngelFont harbour(dir + "/harbour.fnt");
+        ASSERT_EQ(harbour.getGlyphCount(), 4u);
+        ASSERT_NE(harbour.getPage(1), nullptr);
     }
-    const std::vector<uint8_t> original = readBytes(dir + "/seed.fnt");
+    const std::vector<std::vector<uint8_t>> originals = {readBytes(dir + "/seed.fnt"), readBytes(dir + "/harbour.fnt")};
     const std::string path = dir + "/damaged.fnt";
     SDLSurfaceImage picture(96, 64);
-    Mutator m(4242);
+    Mutator m(Mutator::seed(4242));
+    const int planned = Mutator::iterations(2500);
     const auto started = std::chrono::steady_clock::now();
     int iterations = 0;
     {
         QuietStdout quiet;
-        for (; iterations < 2500; ++iterations) {
-            std::vector<uint8_t> bytes = original;
+        for (; iterations < planned; ++iterations) {
+            std::vector<uint8_t> bytes = originals[m.below(uint32_t(originals.size()))];
             const uint32_t kind = m.below(3);
             if (kind != 1) bytes = m.mutate(bytes);
             if (kind != 0)
@@ -200,22 +199,24 @@ TEST_F(FuzzFonts, DamagedDescriptionsLoadMeasureAndDrawWithoutCrashing) {
             AngelFont font(path);
             exercise(font, screen, picture, iterations);
             // Keep well inside the time a test run may take on a slow machine.
-            if (std::chrono::steady_clock::now() - started > std::chrono::seconds(8)) break;
+            if (!Mutator::iterationsAsked() && std::chrono::steady_clock::now() - started > std::chrono::seconds(8))
+                break;
         }
     }
-    EXPECT_GT(iterations, 200);
+    EXPECT_GT(iterations, std::min(planned - 1, 200));
 }
 
 TEST_F(FuzzFonts, DamagedPagesLoadMeasureAndDrawWithoutCrashing) {
-    const std::vector<uint8_t> grey = readBytes(dir + "/grey.bmp");
-    const std::vector<uint8_t> colour = readBytes(dir + "/colour.bmp");
+    const char* const pages[] = {"grey.bmp", "colour.bmp", "harbour_0.png", "harbour_1.png"};
+    std::vector<std::vector<uint8_t>> originals;
+    for (const char* page : pages) originals.push_back(readBytes(dir + "/" + page));
     SDLSurfaceImage picture(96, 64);
-    Mutator m(977);
+    Mutator m(Mutator::seed(977));
     QuietStdout quiet;
-    for (int i = 0; i < 150; ++i) {
-        writeBytes(dir + "/grey.bmp", m.mutate(grey));
-        writeBytes(dir + "/colour.bmp", m.mutate(colour));
-        AngelFont font(dir + "/seed.fnt");
+    const int iterations = Mutator::iterations(150);
+    for (int i = 0; i < iterations; ++i) {
+        for (size_t p = 0; p < originals.size(); ++p) writeBytes(dir + "/" + pages[p], m.mutate(originals[p]));
+        AngelFont font(dir + (i % 2 ? "/seed.fnt" : "/harbour.fnt"));
         exercise(font, screen, picture, i);
     }
 }

@@ -1,16 +1,16 @@
-// Damaged PNG and JPEG files (and JPEG alpha companions) decoded into textures:
+// Damaged PNG, JPEG and BMP files (and JPEG alpha companions) decoded into textures:
 // whatever the bytes, loading ends in a sound texture or a safe empty one.
 #include <SDL/SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,33 +18,26 @@
 #include "engine/render/GLTexture.h"
 #include "engine/render/Image.h"
 #include "engine/render/SDLSurfaceImage.h"
+#include "tests/fuzz/FuzzSeeds.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string dataImage(const std::string& name) {
-    const char* data = std::getenv("CV_TEST_DATA");
-    const std::string root = data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().string() + "/data";
-    return root + "/images/" + name;
-}
-
-std::vector<uint8_t> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// Offsets of the size fields in PNG headers and JPEG frame headers.
+// Offsets of the size fields in PNG headers, JPEG frame headers and BMP
+// headers (sizes, offsets, bit depth, compression, palette count).
 std::vector<size_t> sizeFields(const std::vector<uint8_t>& d) {
     std::vector<size_t> fields;
     if (d.size() > 24 && d[0] == 0x89) fields = {16, 18, 20, 22};
+    if (d.size() > 50 && d[0] == 'B' && d[1] == 'M') fields = {2, 10, 14, 18, 22, 28, 30, 34, 46};
     for (size_t i = 0; i + 8 < d.size(); ++i)
         if (d[i] == 0xFF && d[i + 1] >= 0xC0 && d[i + 1] <= 0xC2) fields.insert(fields.end(), {i + 5, i + 7});
     return fields;
@@ -103,45 +96,66 @@ std::string checkTexture(GLTexture& t) {
     return "";
 }
 
+struct Seed {
+    std::string file;       // under tests/data
+    std::string extension;  // the type hint the loader gets
+    bool companion;         // a JPEG alpha companion, also used as one
+};
+
+// Our own pictures and ones written by other tools: every PNG colour type,
+// progressive and grey JPEG, palette and RGBA BMP.
+const Seed kSeeds[] = {
+    {"images/frame_100x60.png", "png", false}, {"images/square_256.png", "png", false},
+    {"other/grey8_trns.png", "png", false},    {"other/grey4.png", "png", false},
+    {"other/grey_alpha.png", "png", false},    {"other/palette_trns.png", "png", false},
+    {"other/rgb16.png", "png", false},         {"other/interlaced.png", "png", false},
+    {"images/swatch_24x16.jpg", "jpg", false}, {"images/bottle.jpg", "jpg", false},
+    {"other/progressive.jpg", "jpg", false},   {"other/grey.jpg", "jpg", false},
+    {"images/bottle_.JPG", "jpg", true},       {"other/palette8.bmp", "bmp", false},
+    {"other/rgb24.bmp", "bmp", false},         {"other/rgba32.bmp", "bmp", false},
+};
+
 TEST(FuzzImages, DamagedPicturesLoadSafely) {
     GLTestWindow window(256, 256);
     ASSERT_TRUE(window.isOpen());
     GLGraphics graphics;
     graphics.initialise(256, 256, 1000);
 
-    const std::vector<std::string> seedNames = {"frame_100x60.png", "square_256.png", "swatch_24x16.jpg",
-                                                "bottle.jpg", "bottle_.JPG"};
     std::vector<std::vector<uint8_t>> seeds;
-    for (const std::string& name : seedNames) {
-        seeds.push_back(readBytes(dataImage(name)));
-        ASSERT_FALSE(seeds.back().empty()) << name;
+    std::vector<uint8_t> companion;
+    for (const Seed& seed : kSeeds) {
+        seeds.push_back(readSeed(seed.file));
+        ASSERT_FALSE(seeds.back().empty()) << seed.file;
+        if (seed.companion) companion = seeds.back();
     }
-    char pattern[] = "/tmp/cv-fuzz-images-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const std::unique_ptr<TempDir> folder = TempDir::inMemory("cv-fuzz-images");
+    const TempDir& scratch = *folder;
+    ASSERT_FALSE(scratch.path().empty());
     const int textureCountBefore = GLTexture::getTextureCount();
 
-    Mutator mutator(0xC0FFEEu);
+    Mutator mutator(Mutator::seed(0xC0FFEEu));
+    const int planned = Mutator::iterations(4000);
     const auto start = std::chrono::steady_clock::now();
     int runs = 0, loaded = 0;
     std::string firstProblem;
     {
         QuietStreams quiet;
-        for (; runs < 4000; ++runs) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(12)) break;
+        for (; runs < planned; ++runs) {
+            if (!Mutator::iterationsAsked() && std::chrono::steady_clock::now() - start > std::chrono::seconds(12))
+                break;
             const size_t which = mutator.below(uint32_t(seeds.size()));
             std::vector<uint8_t> bytes = mutator.mutate(seeds[which]);
             if (mutator.below(4) == 0) {
                 const std::vector<size_t> fields = sizeFields(bytes);
                 if (!fields.empty()) mutator.plantHugeValueAt(bytes, fields[mutator.below(uint32_t(fields.size()))]);
             }
-            const bool jpeg = which >= 2;
-            const std::string path = dir + (jpeg ? "/picture.jpg" : "/picture.png");
+            const std::string& extension = kSeeds[which].extension;
+            const std::string path = scratch.at("picture." + extension);
             writeBytes(path, bytes);
             // JPEGs sometimes come with a damaged companion, sometimes with none.
             std::error_code ignored;
-            fs::remove(dir + "/picture_.JPG", ignored);
-            if (jpeg && mutator.below(2) == 0) writeBytes(dir + "/picture_.JPG", mutator.mutate(seeds[4]));
+            fs::remove(scratch.at("picture_.JPG"), ignored);
+            if (extension == "jpg" && mutator.below(2) == 0) writeBytes(scratch.at("picture_.JPG"), mutator.mutate(companion));
 
             GLTexture texture(path);
             const std::string problem = checkTexture(texture);
@@ -149,15 +163,14 @@ TEST(FuzzImages, DamagedPicturesLoadSafely) {
                 ++loaded;
                 graphics.drawImage(0, 0, &texture, Color::white);
             }
-            if (!problem.empty() && firstProblem.empty()) firstProblem = problem + " at run " + std::to_string(runs);
+            if (!problem.empty() && firstProblem.empty())
+                firstProblem = problem + " at run " + std::to_string(runs) + " from " + kSeeds[which].file;
         }
     }
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 
     EXPECT_EQ(firstProblem, "");
     EXPECT_EQ(GLTexture::getTextureCount(), textureCountBefore);
-    EXPECT_GE(runs, 500);
+    EXPECT_GE(runs, std::min(planned, 500));
     // Enough damaged files still decode for the decoded paths to be exercised.
     EXPECT_GT(loaded, runs / 20);
     std::printf("%d damaged pictures, %d decoded\n", runs, loaded);

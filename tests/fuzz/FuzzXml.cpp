@@ -2,15 +2,16 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/XmlFile.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,24 +22,33 @@ const char* const kSeeds[] = {
     "<Scene name=\"quay\"><!-- lamp first --><Item id=\"LAMP\" x=\"10\" y=\"-20\">"
     "<Frame t=\"0\" a=\"1.5\"/><Frame t=\"100\"/></Item><![CDATA[raw <text> here]]></Scene>",
     "<?xml version=\"1.0\"?><!DOCTYPE Journal><Journal><Page n=\"1\">&#x41;&#66; ink</Page></Journal>",
+    // As Python's ElementTree writes it: single quotes in the declaration.
+    "<?xml version='1.0' encoding='utf-8'?>\n<Journal><Page n='2' title=\"Quay &amp; ledger\" /></Journal>",
 };
 
 // Fragments that steer mutations into the parser's less common states.
 const char* const kTokens[] = {"<", "</", ">", "/>", "=\"", "\"", "&", "&#", "&#x", ";", "<!--", "-->",
                                "<![CDATA[", "]]>", "<?", "?>", "\xEF\xBB\xBF", "\xC3", "\xEF", "\xF0\x9F"};
 
-TEST(FuzzXml, DamagedDocumentsNeverCrashTheLoader) {
-    char pattern[] = "/tmp/cv-fuzz-xml-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const std::string in = root + "/in.xml";
-    const std::string out = root + "/out.xml";
+std::string printed(const TiXmlDocument& doc) {
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.CStr();
+}
 
-    Mutator mutator(7031);
-    int loaded = 0;
+TEST(FuzzXml, DamagedDocumentsNeverCrashTheLoader) {
+    const std::unique_ptr<TempDir> folder = TempDir::inMemory("cv-fuzz-xml");
+    const TempDir& scratch = *folder;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string in = scratch.at("in.xml");
+    const std::string out = scratch.at("out.xml");
+    const uint32_t seedCount = sizeof kSeeds / sizeof kSeeds[0];
+
+    Mutator mutator(Mutator::seed(7031));
+    int loaded = 0, saved = 0;
     const int iterations = Mutator::iterations(3000);
     for (int i = 0; i < iterations; ++i) {
-        const std::string seed = kSeeds[mutator.below(3)];
+        const std::string seed = kSeeds[mutator.below(seedCount)];
         std::vector<uint8_t> bytes(seed.begin(), seed.end());
         if (mutator.below(2) == 0) {
             bytes = mutator.mutate(bytes);
@@ -57,17 +67,22 @@ TEST(FuzzXml, DamagedDocumentsNeverCrashTheLoader) {
             continue;
         }
         ++loaded;
-        // Whatever loads must survive a save and load unchanged at the root.
         ASSERT_NE(doc.RootElement(), nullptr);
-        ASSERT_TRUE(saveXmlDocument(doc, out, i % 2 == 0));
+        // Whatever loads either saves as text that loads back as the same
+        // document, or is refused and leaves the old file alone.
+        ASSERT_TRUE(ZipWriter::writeFile(out, std::string("old")));
+        if (!saveXmlDocument(doc, out, i % 2 == 0)) {
+            std::ifstream kept(out, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+            continue;
+        }
+        ++saved;
         TiXmlDocument again;
         ASSERT_TRUE(loadXmlDocument(again, out)) << std::string(bytes.begin(), bytes.end());
-        EXPECT_STREQ(again.RootElement()->Value(), doc.RootElement()->Value());
+        EXPECT_EQ(printed(again), printed(doc)) << std::string(bytes.begin(), bytes.end());
     }
     EXPECT_GT(loaded, iterations / 20);
-
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
+    EXPECT_GE(saved * 2, loaded);
 }
 
 }  // namespace

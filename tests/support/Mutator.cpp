@@ -79,3 +79,13 @@ int Mutator::iterations(int usual) {
     const int asked = text ? std::atoi(text) : 0;
     return asked > 0 ? asked : usual;
 }
+
+bool Mutator::iterationsAsked() { return iterations(0) > 0; }
+
+uint32_t Mutator::seed(uint32_t usual) {
+    const char* text = std::getenv("CV_FUZZ_SEED");
+    if (!text || !*text) return usual;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 0);
+    return end && *end == '\0' ? uint32_t(value) : usual;
+}

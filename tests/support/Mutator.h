@@ -33,6 +33,12 @@ public:
     // How many rounds a fuzz test runs: the given count, or CV_FUZZ_ITERATIONS
     // when set, for longer runs by hand.
     static int iterations(int usual);
+    // Whether CV_FUZZ_ITERATIONS asks for a run by hand; such a run is not cut
+    // short by the time limits that keep the usual suite quick.
+    static bool iterationsAsked();
+    // The seed a fuzz test starts from: its own fixed one, or CV_FUZZ_SEED when
+    // set, to explore other inputs or replay a reported failure.
+    static uint32_t seed(uint32_t usual);
 
 private:
     uint64_t state;

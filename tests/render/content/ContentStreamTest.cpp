@@ -108,6 +108,46 @@ TEST_F(ContentStreamTest, ArchiveLookupRules) {
     EXPECT_EQ(readPath("nowhere/a.png"), "<null>");
 }
 
+// Content made on a case-blind system names files with other letter case; a
+// plain folder must serve them as an archive would.
+TEST_F(ContentStreamTest, PlainFilesAreFoundWithoutRegardToCase) {
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/Fonts/page_1.png"), std::string("page one")));
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/images/bg_.jpg"), std::string("mask")));
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/images/a.png"), std::string("lower")));
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/images/A.png"), std::string("upper")));
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/images/B.png"), std::string("upper B")));
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/images/b.png"), std::string("lower b")));
+    const struct {
+        const char* asked;
+        const char* content;
+    } cases[] = {
+        {"content/fonts/Page_1.png", "page one"},
+        {"CONTENT/FONTS/PAGE_1.PNG", "page one"},
+        {"content/./FONTS/../Fonts/page_1.PNG", "page one"},
+        {"content/images/bg_.JPG", "mask"},
+        {"content/images/a.png", "lower"},  // exact names win
+        {"content/images/A.png", "upper"},
+        {"content/IMAGES/a.png", "lower"},  // component by component
+        {"content/IMAGES/A.PNG", "upper"},  // several in other case: the first in byte order
+        {"content/images/B.PNG", "upper B"},
+        {"content/fonts/page_2.png", "<null>"},
+        {"content/fonts", "<null>"},        // a folder is no file
+        {"content/fonts/page_1.png/x", "<null>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readPath(c.asked), c.content) << c.asked;
+
+    // A file added after a lookup in its folder is found: the listing follows the folder.
+    EXPECT_EQ(readPath("content/fonts/Page_3.png"), "<null>");
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/Fonts/page_3.png"), std::string("page three")));
+    EXPECT_EQ(readPath("content/fonts/Page_3.png"), "page three");
+
+    // Archives keep precedence over a plain file that matches only without case.
+    ZipWriter zip;
+    zip.add("Page_1.png", "from the archive");
+    ASSERT_TRUE(ZipWriter::writeFile(at("content/fonts.zip"), zip.bytes()));
+    EXPECT_EQ(readPath("content/fonts/page_1.png"), "from the archive");
+}
+
 TEST_F(ContentStreamTest, ReadEntryUnscramblesAtAnyOffset) {
     ZipWriter zip;
     zip.add("a.png", kPicture);

@@ -71,6 +71,46 @@ TEST_F(XmlFileTest, SavedDocumentsReloadWithAndWithoutMark) {
     }
 }
 
+// Declaration values are printed as they were read, so a stray quote inside a
+// single-quoted value used to save as a declaration that loads differently.
+TEST_F(XmlFileTest, SaveWritesOnlyWhatLoadsBackTheSame) {
+    const std::string body = "\n<Strings><String id=\"QUAY\" text=\"lamp\"/></Strings>\n";
+    const struct {
+        const char* declaration;
+        bool saved;
+    } cases[] = {
+        {"<?xml version='1.0' encoding='UTF-8'?>", true},
+        {"<?xml version=\"1.0\" standalone=\"yes\"?>", true},
+        {"<?xml version='1.0' encoding='UTF\"8'?>", false},
+        {"<?xml version='1\".0' encoding='UTF-8'?>", false},
+        {"<?xml version='1.0' standalone='y\"es'?>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declaration);
+        ASSERT_TRUE(ZipWriter::writeFile(at("in.xml"), std::string(c.declaration) + body));
+        TiXmlDocument doc;
+        ASSERT_TRUE(loadXmlDocument(doc, at("in.xml")));
+        ASSERT_TRUE(ZipWriter::writeFile(at("out.xml"), std::string("old")));
+        EXPECT_EQ(saveXmlDocument(doc, at("out.xml"), false), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(fileText(at("out.xml")), "old");
+            continue;
+        }
+        TiXmlDocument again;
+        ASSERT_TRUE(loadXmlDocument(again, at("out.xml")));
+        TiXmlPrinter first, second;
+        doc.Accept(&first);
+        again.Accept(&second);
+        EXPECT_STREQ(second.CStr(), first.CStr());
+    }
+
+    // Nothing to load back: a document without a root element.
+    TiXmlDocument empty;
+    empty.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    EXPECT_FALSE(saveXmlDocument(empty, at("out.xml"), true));
+    EXPECT_EQ(fileText(at("out.xml")), "old");
+}
+
 TEST_F(XmlFileTest, FailedSaveKeepsTheOldFile) {
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlElement("Strings"));

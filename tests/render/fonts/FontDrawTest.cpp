@@ -53,9 +53,9 @@ protected:
                 greys[size_t(y * 32 + 16 + x)] = 255;
                 colours[size_t(y * 16 + x)] = Color(200, 100, 50, 255);
             }
-        ASSERT_TRUE(writeGreyBmp(dir.path("grey.bmp"), 32, 8, greys));
-        ASSERT_TRUE(writeRgbaPng(dir.path("colour.png"), 16, 8, colours));
-        font.reset(new AngelFont(dir.write("draw.fnt", fontXml(12, {"grey.bmp", "colour.png"},
+        ASSERT_TRUE(writeGreyBmp(dir.at("grey.bmp"), 32, 8, greys));
+        ASSERT_TRUE(writeRgbaPng(dir.at("colour.png"), 16, 8, colours));
+        font.reset(new AngelFont(writeText(dir, "draw.fnt", fontXml(12, {"grey.bmp", "colour.png"},
                                                                {{'A', 0, 0, 4, 4, 0, 2, 10, 0},
                                                                 {'B', 8, 0, 4, 4, 0, 2, 10, 0},
                                                                 {0xEB, 16, 0, 4, 4, 0, 2, 6, 0},
@@ -71,7 +71,7 @@ protected:
 
     static GLTestWindow* window;
     GLGraphics g;
-    TempDir dir;
+    TempDir dir{"cv-fonts"};
     std::unique_ptr<AngelFont> font;
 };
 

@@ -4,25 +4,10 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/cv_fonts_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    dir = made ? made : "/tmp";
-}
-
-TempDir::~TempDir() {
-    if (dir != "/tmp") {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-}
-
-std::string TempDir::write(const std::string& name, const std::string& content) const {
-    const std::string full = path(name);
+std::string writeText(const TempDir& dir, const std::string& name, const std::string& content) {
+    const std::string full = dir.at(name);
     std::ofstream(full, std::ios::binary) << content;
     return full;
 }

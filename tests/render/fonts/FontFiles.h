@@ -7,23 +7,12 @@
 
 #include "engine/core/Color.h"
 
+#include "tests/support/TempDir.h"
+
 // Fonts, pages and labels files written by the tests themselves.
 
-// A directory under /tmp removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-    // Writes `content` to `name` and returns its full path.
-    std::string write(const std::string& name, const std::string& content) const;
-
-private:
-    std::string dir;
-};
+// Writes `content` to `name` in the folder and returns its full path.
+std::string writeText(const TempDir& dir, const std::string& name, const std::string& content);
 
 struct CharSpec {
     int id, x, y, width, height, xoffset, yoffset, xadvance, page;

@@ -12,7 +12,7 @@ namespace {
 std::string writeMetricsFont(const TempDir& dir, const std::vector<KerningSpec>& extraKernings = {}) {
     std::vector<KerningSpec> kernings = {{'A', 'B', -2}};
     kernings.insert(kernings.end(), extraKernings.begin(), extraKernings.end());
-    return dir.write("metrics.fnt", fontXml(20, {"missing.png"},
+    return writeText(dir, "metrics.fnt", fontXml(20, {"missing.png"},
                                             {{'A', 0, 0, 8, 12, 1, 2, 10, 0},
                                              {'B', 8, 0, 8, 12, 0, 2, 8, 0},
                                              {'Z', 0, 0, 6, 12, 0, 2, 6, 0},
@@ -23,33 +23,34 @@ std::string writeMetricsFont(const TempDir& dir, const std::vector<KerningSpec>&
 }
 
 TEST(FontMetrics, WidthSumsAdvancesAndKerningOverEveryLine) {
-    TempDir dir;
+    TempDir dir{"cv-fonts"};
     AngelFont font(writeMetricsFont(dir));
     ASSERT_EQ(font.getGlyphCount(), 6u);
     EXPECT_EQ(font.getLineHeight(), 20);
-    // advance(A) = 10 - 1 = 9, advance(B) = 8, kerning A->B = -2.
+    // advance(A) = 10 (its x offset of 1 only places its picture), advance(B) = 8,
+    // kerning A->B = -2.
     const struct {
         const char* text;
         int width;
     } cases[] = {
         {"", 0},
-        {"A", 9},
-        {"AB", 15},
-        {"BA", 17},
-        {"AAB", 24},
-        {"A\nB", 17},        // a line feed breaks the pair and the width keeps adding
-        {"A\rB", 17},        // so does a carriage return
-        {"AxB", 17},         // a code without a glyph is skipped and breaks the pair
+        {"A", 10},
+        {"AB", 16},
+        {"BA", 18},
+        {"AAB", 26},
+        {"A\nB", 18},        // a line feed breaks the pair and the width keeps adding
+        {"A\rB", 18},        // so does a carriage return
+        {"AxB", 18},         // a code without a glyph is skipped and breaks the pair
         {"Zo\xC3\xAB", 18},  // UTF-8 e with diaeresis is one code
         {"Zo\xEB", 18},      // a lone Latin-1 byte still finds its glyph
         {"Zo\xC3", 11},      // a cut-off sequence reads as Latin-1, here without a glyph
-        {"A\xF0\x9F\x98\x80" "B", 17},  // a code above 16 bits has no glyph
-        {"A\xC4\x80", 13},   // a two-byte code above 255 finds its glyph
+        {"A\xF0\x9F\x98\x80" "B", 18},  // a code above 16 bits has no glyph
+        {"A\xC4\x80", 14},   // a two-byte code above 255 finds its glyph
     };
     for (const auto& c : cases) EXPECT_EQ(font.getTextWidth(std::string(c.text)), c.width) << c.text;
 
-    EXPECT_EQ(font.getTextWidth(std::u16string(u"AB")), 15);
-    EXPECT_EQ(font.getTextWidth(std::u16string(u"A\nB")), 17);
+    EXPECT_EQ(font.getTextWidth(std::u16string(u"AB")), 16);
+    EXPECT_EQ(font.getTextWidth(std::u16string(u"A\nB")), 18);
     EXPECT_EQ(font.getTextWidth(std::u16string(u"Zo\u00EB")), 18);
     EXPECT_EQ(font.getTextWidth(utf8ToFontCodes("Zo\xC3\xAB")), 18);
     // Measuring never adds records for the codes it did not find.
@@ -57,7 +58,7 @@ TEST(FontMetrics, WidthSumsAdvancesAndKerningOverEveryLine) {
 }
 
 TEST(FontMetrics, OutOfRangeEntriesNeverReachTheTable) {
-    TempDir dir;
+    TempDir dir{"cv-fonts"};
     const std::string fnt =
         fontXml(20, {"missing.png"},
                 {{'A', 0, 0, 8, 12, 1, 2, 10, 0},
@@ -68,18 +69,18 @@ TEST(FontMetrics, OutOfRangeEntriesNeverReachTheTable) {
                  {'D', 0, 0, 8, 12, 0, 0, 7, -1}},
                 {{'A', 'B', -2}, {'A', 256, 40}, {'A', -1, 40}, {-1, 'B', 40}, {0x10000 + 'A', 'B', 40},
                  {'Q', 'B', 40}, {'B', 'A', 70000}});
-    AngelFont font(dir.write("ranges.fnt", fnt));
+    AngelFont font(writeText(dir, "ranges.fnt", fnt));
     EXPECT_EQ(font.getGlyphCount(), 2u);
-    EXPECT_EQ(font.getTextWidth(std::string("A")), 9);
-    EXPECT_EQ(font.getTextWidth(std::string("AB")), 15);
+    EXPECT_EQ(font.getTextWidth(std::string("A")), 10);
+    EXPECT_EQ(font.getTextWidth(std::string("AB")), 16);
     EXPECT_EQ(font.getTextWidth(std::string("CD")), 0);
     // Amounts beyond 16 bits saturate rather than wrap to the opposite sign.
-    EXPECT_EQ(font.getTextWidth(std::string("BA")), 17 + 32767);
+    EXPECT_EQ(font.getTextWidth(std::string("BA")), 18 + 32767);
     EXPECT_EQ(font.findGlyph('Q'), nullptr);
 }
 
 TEST(FontMetrics, MissingOrMalformedDescriptionsGiveAnEmptyFont) {
-    TempDir dir;
+    TempDir dir{"cv-fonts"};
     const struct {
         const char* name;
         std::string content;
@@ -93,22 +94,22 @@ TEST(FontMetrics, MissingOrMalformedDescriptionsGiveAnEmptyFont) {
         {"nopages.fnt", "<font><common lineHeight=\"20\"/><chars><char id=\"65\" xadvance=\"9\"/></chars></font>"},
     };
     for (const auto& c : cases) {
-        AngelFont font(dir.write(c.name, c.content));
+        AngelFont font(writeText(dir, c.name, c.content));
         EXPECT_EQ(font.getGlyphCount(), 0u) << c.name;
         EXPECT_EQ(font.getTextWidth(std::string("AB")), 0) << c.name;
     }
-    AngelFont missing(dir.path("nowhere.fnt"));
+    AngelFont missing(dir.at("nowhere.fnt"));
     EXPECT_EQ(missing.getLineHeight(), 0);
     EXPECT_EQ(missing.getPageCount(), 0u);
     EXPECT_EQ(missing.getTextWidth(std::string("AB")), 0);
 }
 
 TEST(FontMetrics, ReloadReplacesTheOldContents) {
-    TempDir dir;
+    TempDir dir{"cv-fonts"};
     const std::string path = writeMetricsFont(dir);
     AngelFont font(path);
-    ASSERT_EQ(font.getTextWidth(std::string("AB")), 15);
-    dir.write("metrics.fnt", fontXml(30, {"missing.png"}, {{'B', 0, 0, 8, 12, 0, 0, 4, 0}}));
+    ASSERT_EQ(font.getTextWidth(std::string("AB")), 16);
+    writeText(dir, "metrics.fnt", fontXml(30, {"missing.png"}, {{'B', 0, 0, 8, 12, 0, 0, 4, 0}}));
     font.load();
     EXPECT_EQ(font.getLineHeight(), 30);
     EXPECT_EQ(font.getGlyphCount(), 1u);

@@ -8,8 +8,8 @@ namespace {
 const char* const notFound = "error::label not found!";
 
 TEST(LabelManager, LaterIdsWinAndElementsWithoutAttributesAreSkipped) {
-    TempDir dir;
-    const std::string path = dir.write("strings.xml",
+    TempDir dir{"cv-fonts"};
+    const std::string path = writeText(dir, "strings.xml",
                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<Strings>\n"
                                        "  <s MENU_PLAY=\"Play\"/>\n"
@@ -30,8 +30,8 @@ TEST(LabelManager, LaterIdsWinAndElementsWithoutAttributesAreSkipped) {
 }
 
 TEST(LabelManager, UnreadableFilesLeaveNoLabelsBehind) {
-    TempDir dir;
-    const std::string good = dir.write("good.xml", "<Strings><s A=\"a\"/></Strings>");
+    TempDir dir{"cv-fonts"};
+    const std::string good = writeText(dir, "good.xml", "<Strings><s A=\"a\"/></Strings>");
     const struct {
         const char* name;
         const char* content;
@@ -43,12 +43,12 @@ TEST(LabelManager, UnreadableFilesLeaveNoLabelsBehind) {
     for (const auto& c : cases) {
         LabelManager labels;
         ASSERT_TRUE(labels.load(good));
-        EXPECT_FALSE(labels.load(dir.write(c.name, c.content))) << c.name;
+        EXPECT_FALSE(labels.load(writeText(dir, c.name, c.content))) << c.name;
         EXPECT_EQ(labels.getLabel("A"), notFound) << c.name;
     }
     LabelManager labels;
     ASSERT_TRUE(labels.load(good));
-    EXPECT_FALSE(labels.load(dir.path("missing.xml")));
+    EXPECT_FALSE(labels.load(dir.at("missing.xml")));
     EXPECT_EQ(labels.getLabel("A"), notFound);
 }
 

@@ -2,6 +2,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,10 +16,10 @@
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/render/textures/TextureTestFiles.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
 using texturetest::image;
-using texturetest::TempDir;
 
 namespace {
 
@@ -36,6 +37,30 @@ bool near(const Color& a, const Color& b, int tolerance) {
 }
 
 const Color kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
+
+// Made before the window opens, a texture has no GL texture: binding texture 0
+// would paint a white box, so it must draw nothing until restored.
+TEST(GLTextureWithoutContextTest, FailedUploadDrawsNothingUntilRestored) {
+    GLTexture early(image("frame_100x60.png"));
+    ASSERT_TRUE(early.isLoaded());
+    EXPECT_EQ(early.getWidth(), 100);
+    EXPECT_EQ(early.getGLName(), -1);
+    EXPECT_EQ(early.getImage()->getPixel(50, 30), Color(255, 0, 0, 255));
+
+    GLTestWindow window(256, 256);
+    ASSERT_TRUE(window.isOpen());
+    GLGraphics graphics;
+    graphics.initialise(256, 256, 1000);
+    graphics.clear();
+    graphics.drawImage(10, 10, &early, Color::white);
+    EXPECT_TRUE(screenIs(window, 60, 40, kBlack));
+
+    early.restore();
+    EXPECT_GE(early.getGLName(), 0);
+    graphics.clear();
+    graphics.drawImage(10, 10, &early, Color::white);
+    EXPECT_TRUE(screenIs(window, 60, 40, kRed));
+}
 
 class GLTextureTest : public ::testing::Test {
 protected:
@@ -116,6 +141,14 @@ TEST_F(GLTextureTest, JpegTakesAlphaFromACompanionOfTheSameSize) {
     GLTexture inkwell(image("inkwell.jpg"));
     EXPECT_EQ(inkwell.getImage()->getPixel(3, 3).a, 255);
 
+    // A companion written with other letter case still applies from a plain folder.
+    TempDir dir;
+    ASSERT_TRUE(texturetest::writeBytes(dir.at("Bottle.JPG"), texturetest::readBytes(image("bottle.jpg"))));
+    ASSERT_TRUE(texturetest::writeBytes(dir.at("bottle_.jpg"), texturetest::readBytes(image("bottle_.JPG"))));
+    GLTexture renamed(dir.at("bottle.jpg"));
+    ASSERT_TRUE(renamed.isLoaded());
+    EXPECT_EQ(renamed.getImage()->getPixel(3, 3).a, p.a);
+
     // No companion at all: opaque as well.
     GLTexture swatch(image("swatch_24x16.jpg"));
     EXPECT_EQ(swatch.getWidth(), 24);
@@ -177,6 +210,36 @@ TEST_F(GLTextureTest, BrokenFilesGiveEmptyTextures) {
     EXPECT_EQ(fromNothing.getWidth(), 0);
     GLTexture fromEmpty(new SDLSurfaceImage(), nullptr);
     EXPECT_EQ(fromEmpty.getWidth(), 0);
+}
+
+// A PNG cut short inside a text chunk once hung the game in libpng's warnings,
+// a grey PNG with a transparent level came out red and opaque, and a BMP
+// claiming 0 bits per pixel reached the blit.
+TEST_F(GLTextureTest, FilesFromOtherToolsLoadPromptlyAndRight) {
+    const struct {
+        const char* file;
+        bool loaded;
+    } cases[] = {{"truncated_text.png", false}, {"grey8_trns.png", true}, {"false_depth.bmp", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto start = std::chrono::steady_clock::now();
+        GLTexture texture(texturetest::other(c.file));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(texture.isLoaded(), c.loaded);
+        if (!c.loaded) {
+            EXPECT_EQ(texture.getWidth(), 0);
+            EXPECT_EQ(texture.getGLName(), -1);
+            continue;
+        }
+        EXPECT_EQ(texture.getWidth(), 6);
+        EXPECT_EQ(texture.getImage()->getPixel(2, 0), Color(51, 51, 51, 0));
+        EXPECT_EQ(texture.getImage()->getPixel(2, 1), Color(102, 102, 102, 255));
+        graphics.clear();
+        graphics.drawImage(20, 20, &texture, Color::white);
+        EXPECT_TRUE(screenIs(*window, 22, 20, kBlack));
+        EXPECT_TRUE(screenIs(*window, 22, 21, Color(102, 102, 102)));
+        EXPECT_TRUE(screenIs(*window, 22, 23, Color(204, 204, 204)));
+    }
 }
 
 TEST_F(GLTextureTest, CountAndDiagnosticLines) {

@@ -11,12 +11,18 @@ namespace fs = std::filesystem;
 
 namespace texturetest {
 
-std::string image(const std::string& name) {
+namespace {
+
+std::string dataRoot() {
     const char* data = std::getenv("CV_TEST_DATA");
-    const std::string root =
-        data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().parent_path().string() + "/data";
-    return root + "/images/" + name;
+    return data ? std::string(data) : fs::path(__FILE__).parent_path().parent_path().parent_path().string() + "/data";
 }
+
+}  // namespace
+
+std::string image(const std::string& name) { return dataRoot() + "/images/" + name; }
+
+std::string other(const std::string& name) { return dataRoot() + "/other/" + name; }
 
 std::vector<uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,16 +77,6 @@ std::vector<uint8_t> makePng(int width, int height, const std::function<Color(in
     chunk(out, "IDAT", packed);
     chunk(out, "IEND", {});
     return out;
-}
-
-TempDir::TempDir() {
-    char pattern[] = "/tmp/cv-textures-XXXXXX";
-    if (mkdtemp(pattern)) root = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    if (!root.empty()) fs::remove_all(root, ignored);
 }
 
 }  // namespace texturetest

@@ -13,22 +13,13 @@ namespace texturetest {
 
 // Path of a committed test picture.
 std::string image(const std::string& name);
+// Path of a committed file written by another tool (tests/data/other).
+std::string other(const std::string& name);
 
 std::vector<uint8_t> readBytes(const std::string& path);
 bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // A valid 8-bit RGBA PNG.
 std::vector<uint8_t> makePng(int width, int height, const std::function<Color(int, int)>& pixel);
-
-// A fresh directory under /tmp, removed with everything in it on destruction.
-class TempDir final {
-public:
-    TempDir();
-    ~TempDir();
-    std::string at(const std::string& relative) const { return root + "/" + relative; }
-
-private:
-    std::string root;
-};
 
 }  // namespace texturetest

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 #include "tools/contentview/ZZipDirectory.h"
 
@@ -15,12 +13,7 @@ using Files = std::vector<std::string>;
 
 class ZZipDirectoryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/cv_listXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void SetUp() override { ASSERT_FALSE(root.empty()); }
 
     void write(const std::string& relative, const std::string& data = "x") {
         ASSERT_TRUE(ZipWriter::writeFile(root + "/" + relative, data));
@@ -30,7 +23,8 @@ protected:
     }
     Files list(const std::string& relative) { return ZZipDirectory::list(root + "/" + relative); }
 
-    std::string root;
+    TempDir dir{"cv-list"};
+    const std::string root = dir.path();
 };
 
 TEST_F(ZZipDirectoryTest, PlainFolderListsNestedFilesSortedAndRelative) {
