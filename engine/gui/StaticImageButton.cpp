@@ -109,7 +109,9 @@ bool StaticImageButton::contains(int px, int py) const {
 void StaticImageButton::setPosition(int x, int y) {
     const int w = normalTexture ? normalTexture->getWidth() : 0;
     const int h = normalTexture ? normalTexture->getHeight() : 0;
-    setRect(Rect(x, y, 0, w, h));
+    // Depth is kept: a managed button set back to 0 would sort below the
+    // screen's full-window listener and never be hit again.
+    setRect(Rect(x, y, rect.z, w, h));
 }
 
 void StaticImageButton::setEnabled(bool on) {

@@ -190,9 +190,9 @@ TEST_F(TextField, CaretBlinksAndShowsAgainAfterTyping) {
     EXPECT_EQ(log, (CallLog{"string 'k' at 4,10 0,0,0,255", "fill 14,10 2x20 40,30,20,255"}));
 }
 
-class ImageWidgets : public testing::Test {
+class ImagePieces : public testing::Test {
 protected:
-    ImageWidgets() {
+    ImagePieces() {
         app.mouse = Point(1000, 750);
         screen = new ProbeScreen(screenLog, "s");
         app.launchState(screen);
@@ -212,7 +212,7 @@ protected:
 
 // A drop is reported once however many releases follow, and the piece stays
 // where the last motion put it.
-TEST_F(ImageWidgets, DropReportedOnceAtTheLastMotion) {
+TEST_F(ImagePieces, DropReportedOnceAtTheLastMotion) {
     auto* under = new DraggableImageWidget(&base, 100, 100, &events, 1);
     auto* piece = new DraggableImageWidget(&base, 100, 100, &events, 2, true);
     screen->addWidget(under);
@@ -239,7 +239,7 @@ TEST_F(ImageWidgets, DropReportedOnceAtTheLastMotion) {
     EXPECT_GT(under->getRect().z, piece->getRect().z);
 }
 
-TEST_F(ImageWidgets, PressOnATransparentPixelFallsThrough) {
+TEST_F(ImagePieces, PressOnATransparentPixelFallsThrough) {
     std::unique_ptr<PixelTexture> disc(PixelTexture::round("disc", 40));
     auto* below = new DraggableImageWidget(&base, 100, 100, &events, 1, true);
     auto* round = new DraggableImageWidget(disc.get(), 100, 100, &events, 2);
@@ -256,7 +256,7 @@ TEST_F(ImageWidgets, PressOnATransparentPixelFallsThrough) {
 }
 
 // Reversing a fade half-way starts from the alpha reached, never from an end.
-TEST_F(ImageWidgets, FadesTurnBackWithoutJumping) {
+TEST_F(ImagePieces, FadesTurnBackWithoutJumping) {
     auto* w = new ActiveFadingImageWidget(&base, &lit, 100, 100, 200, &events, 5);
     screen->addWidget(w);
     std::vector<int> seen;
@@ -300,7 +300,7 @@ TEST_F(ImageWidgets, FadesTurnBackWithoutJumping) {
     EXPECT_EQ(drawn, (CallLog{"image base at 0,0 255,255,255,255", "image lit at 0,0 255,255,255,128"}));
 }
 
-TEST_F(ImageWidgets, MoverCarriesAWidgetAlongItsPath) {
+TEST_F(ImagePieces, MoverCarriesAWidgetAlongItsPath) {
     auto* carried = new DraggableImageWidget(&base, 0, 0, nullptr, 1);
     auto* mover = new WidgetMover(carried, {Point(0, 0), Point(100, 0), Point(100, 300)}, 400, nullptr, 8);
     screen->addWidget(carried);
@@ -329,7 +329,7 @@ TEST_F(ImageWidgets, MoverCarriesAWidgetAlongItsPath) {
     EXPECT_TRUE(empty.isFinished());
 }
 
-TEST_F(ImageWidgets, RainIsRepeatableAndStaysInItsBox) {
+TEST_F(ImagePieces, RainIsRepeatableAndStaysInItsBox) {
     RainWidget a(Rect(0, 0, 300, 200), 50, 42), b(Rect(0, 0, 300, 200), 50, 42);
     for (int i = 0; i < 200; ++i) {
         a.update(16, *screen);

@@ -82,6 +82,7 @@ protected:
         ASSERT_TRUE(window->isOpen());
         g.initialise(1024, 768, 1000);
         g.clear();
+        g.fillRect(0, 0, 1024, 768, paper);
         app.mouse = Point(1000, 760);
         screen = new ProbeScreen(screenLog, "s");
         app.launchState(screen);
