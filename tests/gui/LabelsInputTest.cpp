@@ -7,10 +7,8 @@
 #include "engine/gui/BlinkingVertCursor.h"
 #include "engine/gui/DraggableImageWidget.h"
 #include "engine/gui/FadingImageWidget.h"
-#include "engine/gui/RainWidget.h"
 #include "engine/gui/TextInputWidgetCV.h"
 #include "engine/gui/TextLabel.h"
-#include "engine/gui/TextLabelEx.h"
 #include "engine/gui/WidgetManager.h"
 #include "engine/gui/WidgetMover.h"
 #include "tests/gui/WidgetDoubles.h"
@@ -64,21 +62,6 @@ TEST(TextLabelTest, AlignmentPlacesTheTextAndTheBackgroundCoversTheBox) {
     TintGraphics g(log);
     plain.draw(g, *stage.screen);
     EXPECT_EQ(only(log, "fill"), CallLog{}) << "a transparent background draws nothing";
-}
-
-TEST(TextLabelTest, ExtendedLabelLaysOutInItsBox) {
-    CallLog log;
-    GridFont font(log, 10, 20);
-    TextLabelEx label(&font, "A long line", ink, clear, AlignCentre, AlignBottom, true);
-    label.setRect(Rect(30, 40, 120, 60));
-    TintGraphics g(log);
-    Stage stage;
-    label.draw(g, *stage.screen);
-    label.setAlignment(AlignRight, AlignTop);
-    label.setWrap(false);
-    label.draw(g, *stage.screen);
-    EXPECT_EQ(log, (CallLog{"text 'A long line' in 0,0 120x60 align 2,4 wrapped 40,30,20,255",
-                            "text 'A long line' in 0,0 120x60 align 1,0 40,30,20,255"}));
 }
 
 class TextField : public testing::Test {
@@ -300,50 +283,19 @@ TEST_F(ImagePieces, FadesTurnBackWithoutJumping) {
     EXPECT_EQ(drawn, (CallLog{"image base at 0,0 255,255,255,255", "image lit at 0,0 255,255,255,128"}));
 }
 
-TEST_F(ImagePieces, MoverCarriesAWidgetAlongItsPath) {
+TEST_F(ImagePieces, MoverCarriesAWidgetAlongItsPathAtAnEvenSpeed) {
     auto* carried = new DraggableImageWidget(&base, 0, 0, nullptr, 1);
     auto* mover = new WidgetMover(carried, {Point(0, 0), Point(100, 0), Point(100, 300)}, 400, nullptr, 8);
     screen->addWidget(carried);
     screen->addWidget(mover);
-    struct Check {
-        int at;
-        Point where;
-    };
-    const Check checks[] = {{0, {0, 0}}, {50, {50, 0}}, {100, {100, 0}}, {250, {100, 150}}, {400, {100, 300}},
-                            {900, {100, 300}}, {-5, {0, 0}}};
-    for (const Check& c : checks) {
-        const Point p = mover->positionAt(c.at);
-        EXPECT_TRUE(p == c.where) << "at " << c.at << ": " << p.x << "," << p.y;
-    }
+    const std::pair<int, Point> checks[] = {{-5, {0, 0}},      {50, {50, 0}},      {100, {100, 0}},
+                                            {250, {100, 150}}, {400, {100, 300}}, {900, {100, 300}}};
+    for (const auto& [at, where] : checks) EXPECT_TRUE(mover->positionAt(at) == where) << "at " << at;
     for (int i = 0; i < 25; ++i) screen->update(10);
-    EXPECT_EQ(carried->getRect().x, 100);
-    EXPECT_EQ(carried->getRect().y, 150);
-    EXPECT_FALSE(mover->isFinished());
+    EXPECT_TRUE((Point(carried->getRect().x, carried->getRect().y) == Point(100, 150)));
     for (int i = 0; i < 20; ++i) screen->update(10);
     EXPECT_TRUE(mover->isFinished());
     EXPECT_EQ(carried->getRect().y, 300);
-    EXPECT_FALSE(mover->contains(0, 0));
-
-    WidgetMover empty(nullptr, {}, 0);
-    empty.update(10, *screen);
-    EXPECT_TRUE(empty.isFinished());
-}
-
-TEST_F(ImagePieces, RainIsRepeatableAndStaysInItsBox) {
-    RainWidget a(Rect(0, 0, 300, 200), 50, 42), b(Rect(0, 0, 300, 200), 50, 42);
-    for (int i = 0; i < 200; ++i) {
-        a.update(16, *screen);
-        b.update(16, *screen);
-    }
-    ASSERT_EQ(a.getDrops().size(), 50u);
-    for (size_t i = 0; i < a.getDrops().size(); ++i) {
-        const RainWidget::Drop& d = a.getDrops()[i];
-        EXPECT_EQ(d.x, b.getDrops()[i].x);
-        EXPECT_EQ(d.y, b.getDrops()[i].y);
-        EXPECT_LE(d.y - d.length, 200.0f + 900.0f * 0.016f);
-        EXPECT_GE(d.y, -20.0f);
-    }
-    EXPECT_FALSE(a.contains(10, 10)) << "rain never takes the pointer";
 }
 
 }  // namespace

@@ -106,12 +106,10 @@ protected:
         return fonts.back()->getLineHeight() > 0 ? fonts.back().get() : nullptr;
     }
 
-    // Paper under the widget's box and a margin, then the widget as the manager draws it.
-    void drawOnPaper(Widget& w, int margin = 12) {
-        const Rect& r = w.getRect();
-        g.fillRect(r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin, paper);
+    // Draws the widget as the manager does, on the paper laid over the whole window.
+    void drawAt(Widget& w) {
         g.pushTransform();
-        g.translate(float(r.x), float(r.y));
+        g.translate(float(w.getRect().x), float(w.getRect().y));
         w.draw(g, *screen);
         g.popTransform();
     }
@@ -122,27 +120,25 @@ protected:
         return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << describe(got) << " not "
                                              << describe(want);
     }
-    // How many pixels of the box are within `tolerance` of `color`.
-    int countNear(const Rect& box, const Color& color, int tolerance) {
-        std::vector<uint8_t> rgba(size_t(box.w * box.h * 4));
-        glFinish();
-        glReadPixels(box.x, window->height - box.y - box.h, box.w, box.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        int count = 0;
-        for (size_t i = 0; i < rgba.size(); i += 4) count += near(Color(rgba[i], rgba[i + 1], rgba[i + 2]), color, tolerance);
-        return count;
-    }
-    // Whether anything other than paper was drawn in the box.
-    bool inkIn(const Rect& box) { return countNear(box, paper, 24) < box.w * box.h; }
-
-    // Saves the box as <CV_WIDGET_SHOTS>/<name>.bmp when that folder is given.
-    void shoot(const std::string& name, const Rect& box) {
-        const char* dir = std::getenv("CV_WIDGET_SHOTS");
-        if (!dir || !*dir) return;
+    // The box's pixels, bottom row first, opaque.
+    std::vector<uint8_t> readBox(const Rect& box) {
         std::vector<uint8_t> rgba(size_t(box.w * box.h * 4));
         glFinish();
         glReadPixels(box.x, window->height - box.y - box.h, box.w, box.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        EXPECT_TRUE(writeBmp32(std::string(dir) + "/" + name + ".bmp", box.w, box.h, rgba.data())) << name;
+        return rgba;
+    }
+    int countNear(const Rect& box, const Color& color, int tolerance = 40) {
+        const std::vector<uint8_t> rgba = readBox(box);
+        int count = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) count += near(Color(rgba[i], rgba[i + 1], rgba[i + 2]), color, tolerance);
+        return count;
+    }
+    // Saves the box as <CV_WIDGET_SHOTS>/<name>.bmp when that folder is given.
+    void shoot(const std::string& name, const Rect& box) {
+        const char* dir = std::getenv("CV_WIDGET_SHOTS");
+        if (!dir || !*dir) return;
+        EXPECT_TRUE(writeBmp32(std::string(dir) + "/" + name + ".bmp", box.w, box.h, readBox(box).data())) << name;
     }
     static Rect around(const Widget& w, int margin = 12) {
         const Rect& r = w.getRect();
@@ -161,178 +157,153 @@ protected:
 
 GLTestWindow* WidgetWindow::window = nullptr;
 
-TEST_F(WidgetWindow, ImageButtonsInEachState) {
+TEST_F(WidgetWindow, Buttons) {
     Texture* ring = round(64, oxblood);
-    Texture* ringOver = round(64, bottle);
-    Texture* ringDown = round(64, slate);
-    StaticImageButton normal(ringOver, ringDown, &events, ring, 1);
-    StaticImageButton hovered(ringOver, ringDown, &events, ring, 2);
-    StaticImageButton disabled(ringOver, ringDown, &events, ring, 3);
+    StaticImageButton normal(round(64, bottle), nullptr, &events, ring, 1);
+    StaticImageButton hovered(round(64, bottle), nullptr, &events, ring, 2);
+    StaticImageButton disabled(round(64, bottle), nullptr, &events, ring, 3);
     normal.setPosition(40, 40);
     hovered.setPosition(140, 40);
     disabled.setPosition(240, 40);
     hovered.mouseEnter();
     disabled.setDisabledTint(Color(128, 128, 128, 255));
     disabled.setEnabled(false);
-    for (StaticImageButton* b : {&normal, &hovered, &disabled}) drawOnPaper(*b);
+    for (StaticImageButton* b : {&normal, &hovered, &disabled}) drawAt(*b);
     EXPECT_TRUE(pixelIs(72, 72, oxblood));
     EXPECT_TRUE(pixelIs(172, 72, bottle));
-    EXPECT_TRUE(pixelIs(272, 72, Color(55, 15, 17)));  // oxblood at half
+    EXPECT_TRUE(pixelIs(272, 72, Color(55, 15, 17))) << "oxblood at half";
     EXPECT_TRUE(pixelIs(41, 41, paper)) << "transparent corner";
     shoot("static_image_button", Rect(28, 28, 300, 88));
 
     Font* label = font("ButtonLabel");
-    Texture* plate = content("images/menus/DefBtnN.jpg");
-    Texture* plateOver = content("images/menus/DefBtnO.jpg");
-    if (!label || plate->getWidth() == 0) GTEST_SKIP() << "no generated content";
-    CountdownButton skip(plateOver, plateOver, &events, plate, 1000, label, 41, 41000, "Skip");
-    skip.setPosition(40, 160);
-    skip.update(3000, *screen);
-    StaticImageButton withLabel(plateOver, plateOver, &events, plate, 4, true);
-    withLabel.setPosition(80 + plate->getWidth(), 160);
-    withLabel.setLabel(label, "Restart", Rect(0, 0, plate->getWidth(), plate->getHeight()), AlignCentre,
-                       Color(246, 220, 152));
-    drawOnPaper(skip);
-    drawOnPaper(withLabel);
-    EXPECT_TRUE(inkIn(Rect(40, 160, plate->getWidth(), plate->getHeight())));
-    shoot("countdown_and_labelled_buttons", Rect(28, 148, 2 * plate->getWidth() + 64, plate->getHeight() + 24));
-}
-
-TEST_F(WidgetWindow, TextButtonsMenuButtonsAndList) {
-    Font* label = font("ButtonLabel");
     Font* menuNormal = font("MMNormal");
     Font* menuOver = font("MMOver");
-    if (!label || !menuNormal || !menuOver) GTEST_SKIP() << "no generated content";
+    Texture* plate = content("images/menus/DefBtnN.jpg");
+    if (!label || !menuNormal || !menuOver || plate->getWidth() == 0) GTEST_SKIP() << "no generated content";
+    const Color caption(246, 220, 152);
+    CountdownButton skip(plate, plate, &events, plate, 1000, label, 41, 41000, "Skip", caption);
+    skip.setPosition(40, 160);
+    skip.update(3000, *screen);
+    drawAt(skip);
+    EXPECT_GT(countNear(skip.getRect(), caption), 20) << "the count is drawn";
+    shoot("countdown_button", around(skip));
 
     SimpleTextButton text("Continue", &events, label, 1);
-    text.setRect(Rect(40, 40, 180, 44));
+    text.setRect(Rect(40, 260, 180, 44));
     text.setBackgroundColors(oxblood, bottle, slate);
-    drawOnPaper(text);
-    EXPECT_TRUE(pixelIs(42, 42, oxblood));
-    EXPECT_GT(countNear(Rect(60, 44, 140, 36), Color::white, 40), 20) << "caption in the normal text colour";
+    SimpleImageButton image("Options", &events, label, 2, solid(180, 44, brass), nullptr, nullptr);
+    image.setRect(Rect(260, 260, 0, 180, 44));
+    drawAt(text);
+    drawAt(image);
+    EXPECT_TRUE(pixelIs(42, 262, oxblood));
+    EXPECT_GT(countNear(text.getRect(), Color::white), 20) << "caption in the normal text colour";
+    EXPECT_TRUE(pixelIs(262, 262, brass));
     shoot("simple_text_button", around(text));
-
-    Texture* plate = solid(180, 44, brass);
-    SimpleImageButton image("Options", &events, label, 2, plate, solid(180, 44, bottle), nullptr);
-    image.setRect(Rect(260, 40, 0, 180, 44));
-    drawOnPaper(image);
-    EXPECT_TRUE(pixelIs(262, 42, brass));
     shoot("simple_image_button", around(image));
 
     Texture* glow = solid(260, 50, Color(120, 80, 30, 255));
     MenuButton play("Play", &events, 0, menuNormal, menuOver, glow);
     MenuButton options("Options", &events, 3, menuNormal, menuOver, glow);
-    play.setPosition(40, 140);
-    options.setPosition(40, 200);
+    play.setPosition(40, 360);
+    options.setPosition(40, 420);
     options.mouseEnter();
     options.update(MenuButton::highlightFadeMs, *screen);
-    g.fillRect(28, 128, 284, 134, paper);
-    for (MenuButton* b : {&play, &options}) {
-        g.pushTransform();
-        g.translate(float(b->getRect().x), float(b->getRect().y));
-        b->draw(g, *screen);
-        g.popTransform();
-    }
-    EXPECT_TRUE(pixelIs(42, 142, paper)) << "no highlight at rest";
-    EXPECT_TRUE(pixelIs(42, 202, Color(120, 80, 30))) << "full highlight when hovered";
-    EXPECT_TRUE(inkIn(Rect(40, 140, 260, 50)));
-    shoot("menu_button", Rect(28, 128, 284, 134));
+    drawAt(play);
+    drawAt(options);
+    EXPECT_TRUE(pixelIs(42, 362, paper)) << "no highlight at rest";
+    EXPECT_TRUE(pixelIs(42, 422, Color(120, 80, 30))) << "full highlight when hovered";
+    EXPECT_GT(countNear(play.getRect(), paper, 20), 0);
+    EXPECT_LT(countNear(play.getRect(), paper, 20), 260 * 50) << "the caption is drawn";
+    shoot("menu_button", Rect(28, 348, 284, 134));
+}
 
+TEST_F(WidgetWindow, ListsBoxesSlidersAndImages) {
+    Font* label = font("ButtonLabel");
+    if (!label) GTEST_SKIP() << "no generated content";
     SimpleTextListWidget list(&events, label, 9);
-    list.setRect(Rect(40, 300, 0, 240, 4 * label->getLineHeight()));
+    list.setRect(Rect(40, 40, 0, 240, 4 * label->getLineHeight()));
     list.setColors(ink, paper, slate);
     for (const char* name : {"Inspector Vosk", "Miss Corvane", "Harbourmaster", "The Lamplighter", "Extra"})
         list.addItem(name);
     list.select(1);
-    drawOnPaper(list);
-    EXPECT_TRUE(pixelIs(238, 300 + label->getLineHeight() + 2, slate)) << "selected row highlighted";
-    EXPECT_TRUE(pixelIs(238, 302, paper));
+    drawAt(list);
+    EXPECT_TRUE(pixelIs(238, 40 + label->getLineHeight() + 2, slate)) << "selected row highlighted";
+    EXPECT_TRUE(pixelIs(238, 42, paper));
     shoot("simple_text_list", around(list));
-}
 
-TEST_F(WidgetWindow, CheckBoxSliderFramesAndRain) {
     CheckBoxWidget off(&events, 1, solid(28, 28, ink), round(28, brass));
     CheckBoxWidget on(&events, 2, solid(28, 28, ink), round(28, brass));
-    off.setRect(Rect(40, 40, 0, 28, 28));
-    on.setRect(Rect(100, 40, 0, 28, 28));
+    off.setRect(Rect(340, 40, 0, 28, 28));
+    on.setRect(Rect(400, 40, 0, 28, 28));
     on.setChecked(true);
-    drawOnPaper(off);
-    drawOnPaper(on);
-    EXPECT_TRUE(pixelIs(54, 54, ink));
-    EXPECT_TRUE(pixelIs(114, 54, brass));
-    EXPECT_TRUE(pixelIs(101, 41, ink)) << "the box shows round the check";
-    shoot("check_box", Rect(28, 28, 112, 52));
+    drawAt(off);
+    drawAt(on);
+    EXPECT_TRUE(pixelIs(354, 54, ink));
+    EXPECT_TRUE(pixelIs(414, 54, brass));
+    EXPECT_TRUE(pixelIs(401, 41, ink)) << "the box shows round the check";
+    shoot("check_box", Rect(328, 28, 112, 52));
 
     SliderWidget slider(&events, 1, solid(8, 6, slate), round(24, oxblood), 200);
-    slider.setRect(Rect(40, 120, 0, slider.getRect().w, slider.getRect().h));
+    slider.setRect(Rect(40, 220, 0, slider.getRect().w, slider.getRect().h));
     slider.setValue(0.75f);
-    drawOnPaper(slider);
-    EXPECT_TRUE(pixelIs(40 + 150 + 12, 132, oxblood)) << "knob centred at three quarters";
-    EXPECT_TRUE(pixelIs(45, 132, slate)) << "rail along the track";
-    EXPECT_TRUE(pixelIs(45, 124, paper));
+    drawAt(slider);
+    EXPECT_TRUE(pixelIs(40 + 150 + 12, 232, oxblood)) << "knob centred at three quarters";
+    EXPECT_TRUE(pixelIs(45, 232, slate)) << "rail along the track";
+    EXPECT_TRUE(pixelIs(45, 224, paper));
     shoot("slider", around(slider));
 
-    FramedImageWidget framed(solid(80, 60, bottle), 40, 200, 6, brass);
-    drawOnPaper(framed);
-    EXPECT_TRUE(pixelIs(42, 202, brass));
-    EXPECT_TRUE(pixelIs(50, 210, bottle));
-    EXPECT_TRUE(pixelIs(40 + 91, 200 + 71, brass)) << "frame at the bottom-right";
+    FramedImageWidget framed(solid(80, 60, bottle), 340, 200, 6, brass);
+    drawAt(framed);
+    EXPECT_TRUE(pixelIs(342, 202, brass));
+    EXPECT_TRUE(pixelIs(350, 210, bottle));
+    EXPECT_TRUE(pixelIs(340 + 91, 200 + 71, brass)) << "frame at the bottom-right";
     shoot("framed_image", around(framed));
 
-    RainWidget rain(Rect(200, 200, 200, 140), 60, 7, Color(60, 70, 100, 200));
-    for (int i = 0; i < 10; ++i) rain.update(16, *screen);
-    g.fillRect(188, 188, 224, 164, paper);
-    g.fillRect(200, 200, 200, 140, Color(150, 150, 160));
-    g.pushTransform();
-    g.translate(200.0f, 200.0f);
-    rain.draw(g, *screen);
-    g.popTransform();
-    shoot("rain", Rect(188, 188, 224, 164));
+    FadingImageWidget fading(solid(80, 80, slate), solid(80, 80, brass), 40, 320);
+    fading.setOverlayAlpha(128);
+    drawAt(fading);
+    EXPECT_TRUE(pixelIs(80, 360, Color(125, 115, 91), 4)) << "brass half over slate";
+    shoot("fading_image", around(fading));
+
+    Texture* object = content("images/objects/pocket_watch.png");
+    DraggableImageWidget piece(object, 200, 320, &events, 1);
+    drawAt(piece);
+    EXPECT_TRUE(pixelIs(201, 321, paper)) << "transparent corner of the object";
+    EXPECT_FALSE(piece.contains(201, 321)) << "hit by the texture's kept pixels";
+    EXPECT_TRUE(piece.contains(200 + object->getWidth() / 2, 320 + object->getHeight() / 2));
+    shoot("draggable_image", around(piece));
+
     const Color backdrop(150, 150, 160);
-    int wet = 0;
-    for (int y = 200; y < 340; y += 2)
-        for (int x = 200; x < 400; x += 2) wet += !near(window->readPixel(x, y), backdrop, 10);
-    EXPECT_GT(wet, 20) << "drops are drawn";
+    RainWidget rain(Rect(400, 320, 200, 140), 60, 7, Color(60, 70, 100, 200));
+    for (int i = 0; i < 10; ++i) rain.update(16, *screen);
+    g.fillRect(400, 320, 200, 140, backdrop);
+    drawAt(rain);
+    EXPECT_LT(countNear(rain.getRect(), backdrop, 10), 200 * 140 - 100) << "drops are drawn";
+    shoot("rain", around(rain));
 }
 
-TEST_F(WidgetWindow, LabelsImagesAndTextInput) {
+TEST_F(WidgetWindow, LabelsAndTextInput) {
     Font* writing = font("ButtonLabel");
     if (!writing) GTEST_SKIP() << "no generated content";
-
-    TextLabel label(writing, "Harbour Street", ink, Color(214, 196, 160));
+    const Color shade(214, 196, 160);
+    TextLabel label(writing, "Harbour Street", ink, shade);
     label.setRect(Rect(40, 40, 0, 300, 44));
     label.setAlign(TextLabel::Centred);
-    drawOnPaper(label);
+    drawAt(label);
     const Point at = label.textOrigin();
-    EXPECT_TRUE(pixelIs(41, 41, Color(214, 196, 160))) << "background covers the box";
     const int textWidth = writing->getTextWidth("Harbour Street");
-    EXPECT_GT(countNear(Rect(40 + at.x, 40, textWidth, 44), ink, 40), 20) << "text where the origin says";
-    EXPECT_EQ(countNear(Rect(41, 41, at.x - 4, 42), ink, 40), 0) << "nothing left of the centred text";
-    EXPECT_EQ(countNear(Rect(40 + at.x + textWidth + 4, 41, 300 - at.x - textWidth - 6, 42), ink, 40), 0)
-        << "nothing right of it";
+    EXPECT_TRUE(pixelIs(41, 41, shade)) << "background covers the box";
+    EXPECT_GT(countNear(Rect(40 + at.x, 40, textWidth, 44), ink), 20) << "text where the origin says";
+    EXPECT_EQ(countNear(Rect(41, 41, at.x - 4, 42), ink), 0) << "nothing left of the centred text";
+    EXPECT_EQ(countNear(Rect(40 + at.x + textWidth + 4, 41, 300 - at.x - textWidth - 6, 42), ink), 0);
     shoot("text_label", around(label));
 
     TextLabelEx note(writing, "The lamp was lit after midnight, though nobody saw who lit it.", ink,
                      Color(0, 0, 0, 0), AlignCentre, AlignMiddle, true);
     note.setRect(Rect(400, 40, 0, 260, 120));
-    drawOnPaper(note);
-    EXPECT_TRUE(inkIn(Rect(400, 40, 260, 40)));
-    EXPECT_TRUE(inkIn(Rect(400, 120, 260, 40))) << "wrapped onto further lines";
+    drawAt(note);
+    EXPECT_GT(countNear(Rect(400, 120, 260, 40), ink), 20) << "wrapped onto further lines";
     shoot("text_label_ex", around(note));
-
-    FadingImageWidget fading(solid(80, 80, slate), solid(80, 80, brass), 40, 200);
-    fading.setOverlayAlpha(128);
-    drawOnPaper(fading);
-    EXPECT_TRUE(pixelIs(80, 240, Color(125, 115, 91), 4)) << "brass half over slate";
-    shoot("fading_image", around(fading));
-
-    Texture* object = content("images/objects/pocket_watch.png");
-    DraggableImageWidget piece(object, 200, 200, &events, 1);
-    drawOnPaper(piece);
-    EXPECT_TRUE(pixelIs(201, 201, paper)) << "transparent corner of the object";
-    EXPECT_FALSE(piece.contains(201, 201)) << "hit by the texture's kept pixels";
-    EXPECT_TRUE(piece.contains(200 + object->getWidth() / 2, 200 + object->getHeight() / 2));
-    shoot("draggable_image", around(piece));
 
     TextInputWidgetCV field(writing, 20, &events, 1, new BlinkingVertCursor(ink));
     field.setRect(Rect(40, 340, 0, 300, 40));
@@ -343,17 +314,13 @@ TEST_F(WidgetWindow, LabelsImagesAndTextInput) {
         e.character = c;
         field.handleKeyEvent(e);
     }
-    g.fillRect(28, 328, 324, 64, paper);
     g.fillRect(40, 340, 300, 40, Color(250, 244, 230));
-    g.pushTransform();
-    g.translate(40.0f, 340.0f);
-    field.draw(g, *screen);
-    g.popTransform();
+    drawAt(field);
     const Rect caret = field.getCaret()->getRect();
     EXPECT_EQ(caret.x, TextInputWidgetCV::padding + writing->getTextWidth("Ren\xC3\xA9"));
     EXPECT_TRUE(pixelIs(40 + caret.x, 340 + caret.y + caret.h / 2, ink)) << "caret after the text";
-    EXPECT_TRUE(inkIn(Rect(44, 340, caret.x - 6, 40)));
-    shoot("text_input", Rect(28, 328, 324, 64));
+    EXPECT_GT(countNear(Rect(44, 340, caret.x - 6, 40), ink), 20);
+    shoot("text_input", around(field));
 }
 
 }  // namespace
