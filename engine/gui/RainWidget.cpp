@@ -40,9 +40,15 @@ void RainWidget::update(int dt, ScreenBase& screen) {
 
 void RainWidget::draw(Graphics& g, ScreenBase& screen) {
     (void)screen;
+    // Streaks are cut at the box's edges, so the rain stays in its place.
+    const float bottom = float(rect.h), right = float(rect.w);
     for (const Drop& drop : drops) {
-        const PointF head(drop.x, drop.y);
-        const PointF tail(drop.x - drop.length * slant, drop.y - drop.length);
+        const float headY = drop.y < bottom ? drop.y : bottom;
+        const float tailY = drop.y - drop.length > 0.0f ? drop.y - drop.length : 0.0f;
+        if (headY <= tailY) continue;
+        const PointF head(drop.x - (drop.y - headY) * slant, headY);
+        const PointF tail(drop.x - (drop.y - tailY) * slant, tailY);
+        if (head.x < 0.0f || tail.x > right) continue;
         g.drawLine(tail, head, 1.5f, true, color);
     }
 }
