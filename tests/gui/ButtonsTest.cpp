@@ -152,6 +152,12 @@ TEST_F(Controls, ImageButtonShowsTheTextureOfItsState) {
     b->setSilent(true);
     click(110, 110);
     EXPECT_EQ(only(log, "sound"), CallLog{});
+
+    // Moved while managed, then the list re-sorted by a newcomer: it must
+    // stay above the screen's full-window listener.
+    b->setPosition(600, 100);
+    screen->addWidget(new ProbeWidget(screenLog, "later", Rect(900, 700, 10, 10)));
+    EXPECT_EQ(wm().widgetAt(610, 110), b);
 }
 
 // Only opaque pixels of a round button react, unless it asks for its rectangle.
