@@ -19,6 +19,12 @@ void DraggableImageWidget::mousePressed(MouseEvent& event) {
 
 void DraggableImageWidget::mouseMoved(MouseEvent& event) {
     if (!dragging) return;
+    // Let go where the release never reached us (outside the window): the
+    // piece is dropped where it is rather than stuck to the pointer.
+    if (event.buttons == 0) {
+        mouseReleased(event);
+        return;
+    }
     setRect(Rect(event.x - grabX, event.y - grabY, rect.z, rect.w, rect.h));
 }
 

@@ -58,6 +58,11 @@ void SliderWidget::mousePressed(MouseEvent& event) {
 
 void SliderWidget::mouseMoved(MouseEvent& event) {
     if (!dragging) return;
+    // A release the slider never heard (let go outside the window) ends the drag.
+    if (event.buttons == 0) {
+        dragging = false;
+        return;
+    }
     const int p = vertical ? event.y - grabOffset - rect.y : event.x - grabOffset - rect.x;
     // A slider without travel has only one place to be.
     value = trackLength > 0 ? clampUnit(float(p) / float(trackLength)) : 0.0f;

@@ -325,6 +325,15 @@ TEST_F(Controls, SliderDraggedPastItsEnds) {
     send(MouseEvent::Moved, 150, 110);
     EXPECT_EQ(events.values.size(), reports) << "motion without a drag changes nothing";
 
+    // Let go outside the window: the release never arrives, and the next
+    // motion without a button must not move the knob.
+    send(MouseEvent::Pressed, 210, 110, held);
+    send(MouseEvent::Moved, 2000, 110, held);
+    send(MouseEvent::Moved, 150, 110);
+    send(MouseEvent::Moved, 250, 110);
+    EXPECT_FLOAT_EQ(horizontal->getValue(), 0.5f);
+    EXPECT_FALSE(horizontal->isDragging());
+
     auto* stuck = add(new SliderWidget(&events, 3, &rail, &knob, 0, false), 100, 300);
     send(MouseEvent::Pressed, 115, 305, held);
     EXPECT_EQ(stuck->getValue(), 0.0f) << "no travel, no division by zero";

@@ -213,6 +213,16 @@ TEST_F(ImagePieces, DropReportedOnceAtTheLastMotion) {
     EXPECT_EQ(piece->getRect().y, 290);
     EXPECT_EQ(under->getRect().x, 100);
     EXPECT_GT(piece->getRect().z, under->getRect().z) << "a fixed-depth piece keeps its depth";
+    log.clear();
+    // Let go outside the window, where the release is lost: the piece drops
+    // when the pointer comes back over it, instead of following it around.
+    send(MouseEvent::Pressed, 255, 295, held);
+    send(MouseEvent::Moved, 260, 300, held);
+    send(MouseEvent::Moved, 2000, 300, held);
+    send(MouseEvent::Moved, 262, 302);
+    send(MouseEvent::Moved, 280, 320);
+    EXPECT_EQ(log, (CallLog{"2 pressed", "2 dropped"}));
+    EXPECT_EQ(piece->getRect().x, 255);
 
     // A piece of free depth comes to the front when picked up.
     log.clear();
