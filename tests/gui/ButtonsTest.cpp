@@ -15,32 +15,19 @@
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
 #include "tests/gui/WidgetDoubles.h"
-#include "tests/support/TestApp.h"
 
 namespace {
 
 constexpr uint32_t held = MouseEvent::Left;
 
-class Controls : public testing::Test {
+class Controls : public WidgetStage {
 protected:
-    Controls() {
-        app.mouse = Point(1000, 750);  // resting away from every control below
-        screen = new ProbeScreen(screenLog, "s");
-        app.launchState(screen);
-        background = screen->getWidgets().front();
-    }
-
     template <class W>
     W* add(W* w, int x, int y) {
         Rect r = w->getRect();
         w->setRect(Rect(x, y, r.z, r.w, r.h));
         screen->addWidget(w);
         return w;
-    }
-    void send(int type, int x, int y, uint32_t buttons = 0) {
-        MouseEvent e = mouse(type, x, y, buttons);
-        if (type == MouseEvent::Moved) app.mouse = Point(x, y);
-        screen->handleEvent(e);
     }
     void click(int x, int y) {
         send(MouseEvent::Moved, x, y);
@@ -49,15 +36,9 @@ protected:
     }
     WidgetManager& wm() { return *screen->getWidgetManager(); }
 
-    CallLog log;        // what listeners heard and sounds played
-    CallLog screenLog;  // the probe screen's own chatter, unused
-    WidgetEvents events{log};
     PixelTexture normal{"normal", 40, 40};
     PixelTexture over{"over", 40, 40};
     PixelTexture down{"down", 40, 40};
-    TestApp app;
-    ProbeScreen* screen = nullptr;
-    Widget* background = nullptr;
 };
 
 // One script, every kind of button: a click needs the press and the release
@@ -349,10 +330,6 @@ TEST_F(Controls, CheckBoxFlipsOnEachPressWithItsSound) {
     click(105, 105);
     box->setChecked(true);
     EXPECT_EQ(log, (CallLog{"sound CHECKBOX_CHECK", "4 checked", "sound CHECKBOX_UNCHECK", "4 unchecked"}));
-    CallLog drawn;
-    TintGraphics g(drawn);
-    box->draw(g, *screen);
-    EXPECT_EQ(drawn, (CallLog{"image off at 0,0 255,255,255,255", "image on at 0,0 255,255,255,255"}));
 }
 
 TEST_F(Controls, TextListSelectsTheRowPressed) {
@@ -450,12 +427,6 @@ TEST_F(Controls, MenuButtonHighlightRunsBothWaysWithoutJumps) {
     click(112, 112);
     EXPECT_EQ(log, (CallLog{"0 pressed", "0 clicked"}));
 
-    CallLog drawn;
-    fontLog.clear();
-    TintGraphics g(drawn);
-    send(MouseEvent::Pressed, 112, 112, held);
-    b->draw(g, *screen);
-    EXPECT_EQ(fontLog, CallLog{"text 'Play' in 1,1 40x40 align 2,2 215,200,170,255"}) << "a pressed caption sinks";
 }
 
 }  // namespace

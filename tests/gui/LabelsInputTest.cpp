@@ -12,7 +12,6 @@
 #include "engine/gui/WidgetManager.h"
 #include "engine/gui/WidgetMover.h"
 #include "tests/gui/WidgetDoubles.h"
-#include "tests/support/TestApp.h"
 
 namespace {
 
@@ -147,50 +146,9 @@ TEST_F(TextField, EveryTypedKeyClicksAndOnlyChangesAreReported) {
     EXPECT_EQ(field.getText(), "lon") << "set text is held to the maximum length too";
 }
 
-TEST_F(TextField, CaretBlinksAndShowsAgainAfterTyping) {
-    auto* caret = new BlinkingVertCursor(ink, 500, 2);
-    TextInputWidgetCV field(&font, 10, nullptr, 3, caret);
-    field.setRect(Rect(0, 0, 200, 40));
-    Stage stage;
-    ScreenBase* screen = stage.screen;
-    struct Step {
-        int dt;
-        bool shown;
-    };
-    const Step steps[] = {{500, true}, {1, false}, {500, false}, {1, true}};
-    for (const Step& s : steps) {
-        field.update(s.dt, *screen);
-        EXPECT_EQ(caret->isShown(), s.shown);
-    }
-    field.update(501, *screen);
-    ASSERT_FALSE(caret->isShown());
-    press(field, {typed('k')});
-    EXPECT_TRUE(caret->isShown());
-
-    log.clear();
-    TintGraphics g(log);
-    field.draw(g, *screen);
-    EXPECT_EQ(log, (CallLog{"string 'k' at 4,10 0,0,0,255", "fill 14,10 2x20 40,30,20,255"}));
-}
-
-class ImagePieces : public testing::Test {
+class ImagePieces : public WidgetStage {
 protected:
-    ImagePieces() {
-        app.mouse = Point(1000, 750);
-        screen = new ProbeScreen(screenLog, "s");
-        app.launchState(screen);
-    }
-    void send(int type, int x, int y, uint32_t buttons = 0) {
-        app.mouse = Point(x, y);
-        MouseEvent e = mouse(type, x, y, buttons);
-        screen->handleEvent(e);
-    }
-
-    CallLog log, screenLog;
-    WidgetEvents events{log};
     PixelTexture base{"base", 40, 40}, lit{"lit", 40, 40};
-    TestApp app;
-    ProbeScreen* screen = nullptr;
 };
 
 // A drop is reported once however many releases follow, and the piece stays

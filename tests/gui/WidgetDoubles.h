@@ -9,11 +9,26 @@
 #include "engine/gui/WidgetListeners.h"
 #include "engine/render/Image.h"
 #include "tests/gui/GuiDoubles.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+// A disc of `color` touching the edges of a square; the corners are transparent.
+inline std::vector<Color> discPixels(int size, const Color& color) {
+    std::vector<Color> px(size_t(size * size), Color(0, 0, 0, 0));
+    const float r = float(size) / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = float(x) + 0.5f - r, dy = float(y) + 0.5f - r;
+            if (dx * dx + dy * dy <= r * r) px[size_t(y * size + x)] = color;
+        }
+    return px;
+}
 
 // Pixels in memory, enough for hit tests; it cannot be drawn into.
 class PixelImage final : public Image {
 public:
-    PixelImage(int w, int h, const Color& fill) : pixels(size_t(w * h), fill) {
+    PixelImage(int w, int h, std::vector<Color> rgba) : pixels(std::move(rgba)) {
         width = w;
         height = h;
     }
@@ -37,7 +52,9 @@ private:
 class PixelTexture final : public Texture {
 public:
     PixelTexture(std::string textureName, int w, int h, const Color& fill = Color::white)
-        : name(std::move(textureName)), image(new PixelImage(w, h, fill)) {}
+        : PixelTexture(std::move(textureName), w, h, std::vector<Color>(size_t(w * h), fill)) {}
+    PixelTexture(std::string textureName, int w, int h, std::vector<Color> rgba)
+        : name(std::move(textureName)), image(new PixelImage(w, h, std::move(rgba))) {}
     void load() override {}
     void bind() override {}
     void restore() override {}
@@ -48,16 +65,8 @@ public:
     int getTexHeight() const override { return getHeight(); }
     Image* getImage() const override { return image.get(); }
 
-    // A disc touching the edges: the corners are transparent.
     static PixelTexture* round(const std::string& name, int size) {
-        auto* t = new PixelTexture(name, size, size, Color(0, 0, 0, 0));
-        const float r = float(size) / 2.0f;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const float dx = float(x) + 0.5f - r, dy = float(y) + 0.5f - r;
-                if (dx * dx + dy * dy <= r * r) t->image->setPixel(x, y, Color::white);
-            }
-        return t;
+        return new PixelTexture(name, size, size, discPixels(size, Color::white));
     }
 
     std::string name;
@@ -190,4 +199,25 @@ public:
 
 private:
     CallLog& log;
+};
+
+// A launched screen under a resting pointer, for event scripts. Listeners log
+// to `log`; the probe screen's own chatter goes to `screenLog`.
+class WidgetStage : public testing::Test {
+protected:
+    WidgetStage() {
+        app.mouse = Point(1000, 750);  // away from every widget the tests place
+        app.launchState(screen);
+    }
+    // Moves the application's pointer too, as the real event loop does.
+    void send(int type, int x, int y, uint32_t buttons = 0) {
+        app.mouse = Point(x, y);
+        MouseEvent e = mouse(type, x, y, buttons);
+        screen->handleEvent(e);
+    }
+
+    CallLog log, screenLog;
+    WidgetEvents events{log};
+    TestApp app;
+    ProbeScreen* screen = new ProbeScreen(screenLog, "s");
 };

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/gui/ActiveFadingImageWidget.h"
 #include "engine/gui/BlinkingVertCursor.h"
 #include "engine/gui/CheckBoxWidget.h"
 #include "engine/gui/CountdownButton.h"
 #include "engine/gui/DraggableImageWidget.h"
+#include "engine/gui/FadingImageWidget.h"
 #include "engine/gui/FramedImageWidget.h"
 #include "engine/gui/MenuButton.h"
 #include "engine/gui/RainWidget.h"
@@ -31,7 +31,6 @@
 #include "tests/gui/WidgetDoubles.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
-#include "tests/support/TestApp.h"
 #include "tests/support/TestTexture.h"
 
 namespace {
@@ -59,18 +58,7 @@ std::string describe(const Color& c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
-std::vector<Color> disc(int size, const Color& color) {
-    std::vector<Color> px(size_t(size * size), Color(0, 0, 0, 0));
-    const float r = float(size) / 2.0f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = float(x) + 0.5f - r, dy = float(y) + 0.5f - r;
-            if (dx * dx + dy * dy <= r * r) px[size_t(y * size + x)] = color;
-        }
-    return px;
-}
-
-class WidgetWindow : public testing::Test {
+class WidgetWindow : public WidgetStage {
 protected:
     static void SetUpTestSuite() { window = new GLTestWindow(1024, 768); }
     static void TearDownTestSuite() {
@@ -83,9 +71,6 @@ protected:
         g.initialise(1024, 768, 1000);
         g.clear();
         g.fillRect(0, 0, 1024, 768, paper);
-        app.mouse = Point(1000, 760);
-        screen = new ProbeScreen(screenLog, "s");
-        app.launchState(screen);
     }
 
     TestTexture* solid(int w, int h, const Color& c) {
@@ -93,7 +78,7 @@ protected:
         return static_cast<TestTexture*>(textures.back().get());
     }
     Texture* round(int size, const Color& c) {
-        textures.emplace_back(new TestTexture(size, size, size, size, disc(size, c)));
+        textures.emplace_back(new TestTexture(size, size, size, size, discPixels(size, c)));
         return textures.back().get();
     }
     Texture* content(const std::string& relative) {
@@ -147,10 +132,6 @@ protected:
 
     static GLTestWindow* window;
     GLGraphics g;
-    CallLog log, screenLog;
-    WidgetEvents events{log};
-    TestApp app;
-    ProbeScreen* screen = nullptr;
     std::vector<std::unique_ptr<Texture>> textures;
     std::vector<std::unique_ptr<Font>> fonts;
 };
