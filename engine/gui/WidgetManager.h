@@ -32,6 +32,9 @@ public:
     void setListChanged() { listChanged = true; }
     bool isListChanged() const { return listChanged; }
     void clearPointed() { pointed = nullptr; }
+    // For widgets that change whether they can be hit (enabled, shown): hovers
+    // `w` at once when it is enabled and what the resting pointer is over.
+    void refreshHoverFor(Widget* w) { refreshHover(w, true); }
 
     // Topmost enabled widget containing the point, or null.
     Widget* widgetAt(int x, int y) const;

@@ -1,0 +1,46 @@
+#include "engine/gui/ActiveFadingImageWidget.h"
+
+#include "engine/gui/PixelHit.h"
+#include "engine/gui/WidgetListeners.h"
+#include "engine/gui/WidgetManager.h"
+
+ActiveFadingImageWidget::ActiveFadingImageWidget(Texture* base, Texture* active, int x, int y, int length,
+                                                 SimpleButtonListener* l, int widgetId)
+    : FadingImageWidget(base, active, x, y, length), listener(l), id(widgetId) {}
+
+void ActiveFadingImageWidget::mouseEnter() {
+    hovered = true;
+    fadeIn();
+}
+
+void ActiveFadingImageWidget::mouseLeave() {
+    hovered = false;
+    fadeOut();
+}
+
+void ActiveFadingImageWidget::mousePressed(MouseEvent& event) {
+    (void)event;
+    pressed = true;
+    if (listener) listener->buttonEvent(id, ButtonPressed);
+}
+
+void ActiveFadingImageWidget::mouseReleased(MouseEvent& event) {
+    (void)event;
+    // As with every button, letting go after leaving the widget cancels the click.
+    const bool click = pressed && hovered;
+    pressed = false;
+    if (click && listener) listener->buttonEvent(id, ButtonClicked);
+}
+
+bool ActiveFadingImageWidget::contains(int px, int py) const {
+    return Widget::contains(px, py) && isOpaqueAt(texture, px - rect.x, py - rect.y);
+}
+
+void ActiveFadingImageWidget::setEnabled(bool on) {
+    enabled = on;
+    if (!on) {
+        pressed = hovered = false;
+        fadeOut();
+    }
+    if (manager) manager->refreshHoverFor(this);
+}
