@@ -1,0 +1,140 @@
+// Keyframe animations and frame strips drawn in a real window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/gui/Animation2D.h"
+#include "engine/gui/AnimationPlayer.h"
+#include "engine/render/GLGraphics.h"
+#include "tests/support/DisplayKeeper.h"
+#include "tests/support/GLTestWindow.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/TestTexture.h"
+
+namespace {
+
+const bool displayKept = keepDisplayOpenDuringTests();
+
+const Color kRed(255, 0, 0);
+const Color kGreen(0, 255, 0);
+const Color kBlue(0, 0, 255);
+const Color kYellow(255, 255, 0);
+const Color kNothing(0, 0, 0);
+
+std::string animationFile(const std::string& name) {
+    const char* data = std::getenv("CV_TEST_DATA");
+    return std::string(data ? data : "tests/data") + "/animations/" + name;
+}
+
+::testing::AssertionResult pixelIs(const GLTestWindow& win, int x, int y, const Color& want) {
+    const Color got = win.readPixel(x, y);
+    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
+                                         << int(got.g) << "," << int(got.b);
+}
+
+class AnimationWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { window = new GLTestWindow(1024, 768); }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(displayKept);
+        ASSERT_TRUE(window->isOpen());
+        g.initialise(1024, 768, 1000);
+        g.clear();
+    }
+
+    static GLTestWindow* window;
+    GLGraphics g;
+    TestApp app;
+};
+
+GLTestWindow* AnimationWindow::window = nullptr;
+
+}  // namespace
+
+// stage.xml, drawn with its corner at (10, 20): a 16 x 16 square going from red
+// at (100, 100) to blue at (300, 100) at twice the size; a 32 x 8 green bar
+// turned 90 degrees about its centre at (100, 200); a type-1 sprite at (200, 250)
+// that must not show. Catches sprites placed from the wrong corner, scaling or
+// turning about the wrong point, colours not applied, and type-1 sprites drawn.
+TEST_F(AnimationWindow, SpritesLandWhereTheirKeyFramesPutThem) {
+    AnimationPlayer player;
+    player.loadAnimation(1, animationFile("stage.xml"));
+    ASSERT_TRUE(player.isLoaded(1));
+    Animation2D& anim = *player.getAnimation(1);
+    player.play(1, 0);
+
+    anim.drawElements(g, 10.0f, 20.0f);
+    EXPECT_TRUE(pixelIs(*window, 110, 120, kRed));
+    EXPECT_TRUE(pixelIs(*window, 125, 135, kRed));
+    EXPECT_TRUE(pixelIs(*window, 109, 120, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 126, 135, kNothing));
+    // The bar: centre (110 + 16, 220 + 4) = (126, 224), now 8 wide and 32 tall.
+    EXPECT_TRUE(pixelIs(*window, 126, 209, kGreen));
+    EXPECT_TRUE(pixelIs(*window, 126, 238, kGreen));
+    EXPECT_TRUE(pixelIs(*window, 122, 224, kGreen));
+    EXPECT_TRUE(pixelIs(*window, 118, 224, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 134, 224, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 218, 278, kNothing));
+
+    for (int i = 0; i < 120; ++i) anim.advance(10);
+    g.clear();
+    anim.drawElements(g, 10.0f, 20.0f);
+    // Doubled about its centre (310 + 8, 120 + 8): 302..333 by 112..143.
+    EXPECT_TRUE(pixelIs(*window, 302, 112, kBlue));
+    EXPECT_TRUE(pixelIs(*window, 333, 143, kBlue));
+    EXPECT_TRUE(pixelIs(*window, 301, 120, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 334, 120, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 310, 111, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 110, 120, kNothing));
+
+    // Hidden widgets draw nothing.
+    g.clear();
+    anim.setVisible(false);
+    anim.drawElements(g, 10.0f, 20.0f);
+    EXPECT_TRUE(pixelIs(*window, 310, 120, kNothing));
+}
+
+// A 2 x 3 grid of 10 x 10 frames numbered down the columns: frame k shows the
+// colour of cell (k div 3, k mod 3). Catches frames read along rows, frames past
+// the count, and mirroring that shows another frame.
+TEST_F(AnimationWindow, FrameStripShowsItsFramesDownEachColumn) {
+    const Color cells[6] = {kRed, kGreen, kBlue, kYellow, Color(0, 255, 255), Color(255, 0, 255)};
+    std::vector<Color> px(20 * 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x) px[size_t(y * 20 + x)] = cells[(x / 10) * 3 + y / 10];
+    // Left half of each cell a little darker, to see mirroring.
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x % 10 < 5) {
+                Color& c = px[size_t(y * 20 + x)];
+                c = Color(c.r / 2, c.g / 2, c.b / 2);
+            }
+    TestTexture texture(20, 30, 32, 32, px);
+    Animation strip(&texture, 10, 10, 2, 3, 5, 50);
+    ASSERT_EQ(strip.getFrameCount(), 5);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        g.clear();
+        strip.draw(g, 100, 100);
+        strip.draw(g, 200, 100, true);
+        const Color full = cells[k];
+        const Color half(full.r / 2, full.g / 2, full.b / 2);
+        EXPECT_TRUE(pixelIs(*window, 101, 105, half));
+        EXPECT_TRUE(pixelIs(*window, 108, 105, full));
+        EXPECT_TRUE(pixelIs(*window, 201, 105, full));
+        EXPECT_TRUE(pixelIs(*window, 208, 105, half));
+        EXPECT_TRUE(pixelIs(*window, 110, 105, kNothing));
+        strip.update(49);
+        EXPECT_EQ(strip.getFrame(), k);
+        strip.update(1);
+    }
+}
