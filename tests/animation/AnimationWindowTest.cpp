@@ -2,17 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/gui/Animation2D.h"
 #include "engine/gui/AnimationPlayer.h"
+#include "engine/gui/ScreenBase.h"
+#include "engine/gui/WidgetManager.h"
 #include "engine/render/GLGraphics.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestTexture.h"
+#include "tests/support/ZipWriter.h"
 
 namespace {
 
@@ -36,6 +42,20 @@ std::string animationFile(const std::string& name) {
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
                                          << int(got.g) << "," << int(got.b);
 }
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class StageScreen final : public ScreenBase {
+public:
+    StageScreen() : ScreenBase("stage") {}
+
+protected:
+    void loadResources() override {}
+    void createWidgets() override {}
+};
 
 class AnimationWindow : public ::testing::Test {
 protected:
@@ -137,4 +157,80 @@ TEST_F(AnimationWindow, FrameStripShowsItsFramesDownEachColumn) {
         EXPECT_EQ(strip.getFrame(), k);
         strip.update(1);
     }
+}
+
+// Catches an animation or its pictures read around the content streams, which
+// would miss a folder packed into a scrambled archive.
+TEST_F(AnimationWindow, ZippedFolderPlaysLikeAPlainOne) {
+    ZipWriter zip;
+    for (const char* name : {"stage.xml", "white16.png", "bar32x8.png"})
+        zip.add(name, readBytes(animationFile(name)), true);
+    TempDir dir;
+    ASSERT_TRUE(ZipWriter::writeFile(dir.at("anims.zip"), ZipWriter::scramble(zip.bytes(), 0x5A)));
+    AnimationPlayer player;
+    player.loadAnimation(1, dir.at("anims/stage.xml"));
+    ASSERT_TRUE(player.isLoaded(1));
+    player.play(1, 0);
+    player.getAnimation(1)->drawElements(g, 0.0f, 0.0f);
+    EXPECT_TRUE(pixelIs(*window, 108, 108, kRed));
+    EXPECT_TRUE(pixelIs(*window, 116, 190, kGreen));
+}
+
+// Catches the widget's position added twice (the manager already moves the
+// origin), a widget left in the manager after remove, and moves while stopped.
+TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
+    StageScreen screen;
+    WidgetManager manager(&screen);
+    AnimationPlayer player;
+    player.loadAnimation(1, animationFile("stage.xml"));
+    player.playAt(1, 0, 50, 60, &manager);
+    ASSERT_EQ(manager.getWidgets().size(), 1u);
+    manager.update(10, &screen);
+    manager.draw(g, screen);
+    EXPECT_TRUE(pixelIs(*window, 150, 160, kRed));
+    EXPECT_TRUE(pixelIs(*window, 165, 175, kRed));
+    EXPECT_TRUE(pixelIs(*window, 149, 160, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 166, 175, kNothing));
+
+    player.moveTo(1, 0, 0);
+    EXPECT_EQ(player.getAnimation(1)->getRect().x, 0);
+    player.stop(1);
+    player.moveTo(1, 70, 70);
+    EXPECT_EQ(player.getAnimation(1)->getRect().x, 0);
+    player.remove(1, &manager);
+    EXPECT_TRUE(manager.getWidgets().empty());
+    EXPECT_FALSE(player.isLoaded(1));
+}
+
+namespace {
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    std::abort();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// Frame updates and drawing run every frame: catches any allocation in them,
+// through a one-shot run to its end and a loop through several restarts.
+TEST_F(AnimationWindow, FramesAllocateNothing) {
+    AnimationPlayer player;
+    player.loadAnimation(1, animationFile("stage.xml"));
+    player.loadAnimation(2, animationFile("loop.xml"));
+    ASSERT_TRUE(player.isLoaded(1) && player.isLoaded(2));
+    player.play(1, 0);
+    player.play(2, 0);
+    Animation2D& stage = *player.getAnimation(1);
+    Animation2D& loop = *player.getAnimation(2);
+    const long before = allocations;
+    for (int i = 0; i < 300; ++i) {
+        stage.advance(10);
+        loop.advance(10);
+        stage.drawElements(g, 0.0f, 0.0f);
+        loop.drawElements(g, 0.0f, 0.0f);
+    }
+    EXPECT_EQ(allocations - before, 0);
 }
