@@ -14,6 +14,7 @@
 #include "engine/gui/AnimationPlayer.h"
 #include "engine/render/ResourceManager.h"
 #include "tests/animation/RecordingGraphics.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestApp.h"
 
@@ -316,4 +317,33 @@ TEST_F(KeyframeAnimation, DamagedFilesLoadEmptyOrSkipWhatIsBroken) {
         p.play(1, 0);
         if (p.isLoaded(1)) p.getAnimation(1)->advance(10);
     }
+}
+
+// Random damage to a sound file (fixed seed, so a failure replays): loading,
+// playing, drawing and stopping never crash or read out of bounds.
+TEST_F(KeyframeAnimation, MutatedFilesNeverCrash) {
+    const std::string whole = readText(animationFile("mixed.xml"));
+    ASSERT_FALSE(whole.empty());
+    const std::vector<uint8_t> sound(whole.begin(), whole.end());
+    Mutator mutator(20261207);
+    TempDir dir;
+    const std::string path = dir.at("mutated.xml");
+    RecordingGraphics g;
+    int loaded = 0;
+    for (int i = 0, n = Mutator::iterations(300); i < n; ++i) {
+        const std::vector<uint8_t> bytes = mutator.mutate(sound);
+        writeText(path, std::string(bytes.begin(), bytes.end()));
+        AnimationPlayer p(&log);
+        p.loadAnimation(1, path);
+        if (!p.isLoaded(1)) continue;
+        ++loaded;
+        p.play(1, i);
+        for (int step = 0; step < 5 && p.isLoaded(1); ++step) {
+            p.getAnimation(1)->advance(100);
+            p.getAnimation(1)->drawElements(g, 0.0f, 0.0f);
+        }
+        p.stop(1);
+    }
+    // Some damage leaves the file readable; those runs are the interesting ones.
+    EXPECT_GT(loaded, 0);
 }
