@@ -14,6 +14,7 @@
 #include "engine/gui/ScreenBase.h"
 #include "engine/gui/WidgetManager.h"
 #include "engine/render/GLGraphics.h"
+#include "engine/render/GLTexture.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/TestApp.h"
@@ -178,12 +179,16 @@ TEST_F(AnimationWindow, ZippedFolderPlaysLikeAPlainOne) {
 }
 
 // Catches the widget's position added twice (the manager already moves the
-// origin), a widget left in the manager after remove, and moves while stopped.
+// origin), a widget left in the manager or an animation leaked by remove, and
+// moves while stopped.
 TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
     StageScreen screen;
     WidgetManager manager(&screen);
     AnimationPlayer player;
+    const int texturesBefore = GLTexture::getTextureCount();
     player.loadAnimation(1, animationFile("stage.xml"));
+    // Two pictures, the non-picture sprite loads none.
+    EXPECT_EQ(GLTexture::getTextureCount(), texturesBefore + 2);
     player.playAt(1, 0, 50, 60, &manager);
     ASSERT_EQ(manager.getWidgets().size(), 1u);
     manager.update(10, &screen);
@@ -201,6 +206,8 @@ TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
     player.remove(1, &manager);
     EXPECT_TRUE(manager.getWidgets().empty());
     EXPECT_FALSE(player.isLoaded(1));
+    // Removed means deleted, pictures and all.
+    EXPECT_EQ(GLTexture::getTextureCount(), texturesBefore);
 }
 
 namespace {
