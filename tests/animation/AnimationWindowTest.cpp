@@ -130,16 +130,13 @@ TEST_F(AnimationWindow, SpritesLandWhereTheirKeyFramesPutThem) {
 // the count, and mirroring that shows another frame.
 TEST_F(AnimationWindow, FrameStripShowsItsFramesDownEachColumn) {
     const Color cells[6] = {kRed, kGreen, kBlue, kYellow, Color(0, 255, 255), Color(255, 0, 255)};
-    std::vector<Color> px(20 * 30);
+    // The left half of each cell darker, to see mirroring.
+    std::vector<Color> px;
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 20; ++x) px[size_t(y * 20 + x)] = cells[(x / 10) * 3 + y / 10];
-    // Left half of each cell a little darker, to see mirroring.
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 20; ++x)
-            if (x % 10 < 5) {
-                Color& c = px[size_t(y * 20 + x)];
-                c = Color(c.r / 2, c.g / 2, c.b / 2);
-            }
+        for (int x = 0; x < 20; ++x) {
+            const Color c = cells[(x / 10) * 3 + y / 10];
+            px.push_back(x % 10 < 5 ? Color(c.r / 2, c.g / 2, c.b / 2) : c);
+        }
     TestTexture texture(20, 30, 32, 32, px);
     Animation strip(&texture, 10, 10, 2, 3, 5, 50);
     ASSERT_EQ(strip.getFrameCount(), 5);
