@@ -40,6 +40,8 @@ void AnimationPlayer::playAt(int id, int depthOffset, int x, int y, WidgetManage
     if (!a) return;
     a->play(depthOffset);
     if (!a->isPlaying() || !manager) return;
+    // A widget knows one manager; left in another, that one would keep it after deletion.
+    if (a->getManager() && a->getManager() != manager) a->getManager()->remove(a);
     manager->add(a);
     Rect r = a->getRect();
     r.x = x;

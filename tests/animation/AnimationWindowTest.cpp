@@ -176,8 +176,8 @@ TEST_F(AnimationWindow, ZippedFolderPlaysLikeAPlainOne) {
 }
 
 // Catches the widget's position added twice (the manager already moves the
-// origin), a widget left in the manager or an animation leaked by remove, and
-// moves while stopped.
+// origin), a widget left in a manager it moved from or after remove, an
+// animation leaked by remove, and moves while stopped.
 TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
     StageScreen screen;
     WidgetManager manager(&screen);
@@ -200,8 +200,11 @@ TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
     player.stop(1);
     player.moveTo(1, 70, 70);
     EXPECT_EQ(player.getAnimation(1)->getRect().x, 0);
-    player.remove(1, &manager);
+    WidgetManager other(&screen);
+    player.playAt(1, 0, 5, 5, &other);
     EXPECT_TRUE(manager.getWidgets().empty());
+    player.remove(1, nullptr);
+    EXPECT_TRUE(other.getWidgets().empty());
     EXPECT_FALSE(player.isLoaded(1));
     // Removed means deleted, pictures and all.
     EXPECT_EQ(GLTexture::getTextureCount(), texturesBefore);
