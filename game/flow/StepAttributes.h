@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 // The attributes of one story step as written in the flow file, read the way
 // every step type reads them: absent texts are empty, numbers follow the C

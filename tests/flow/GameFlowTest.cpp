@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/flow/StoryStepParameters.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/save/StoreTestSupport.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
@@ -190,6 +193,38 @@ TEST(GameFlow, DamagedFlowFilesLoadNothingOrSkipTheBadStep) {
     const MiniGameStep puzzle = MiniGameStep::from(hostile.getStep(1)->attributes);
     EXPECT_EQ(puzzle.gameType, INT_MIN);
     EXPECT_FALSE(puzzle.popOnLeave);
+}
+
+// Whatever a damaged story still holds must be walkable to its end: every step
+// has a type and makes the screen of that type.
+TEST(GameFlow, MutatedStoriesLoadAndWalkSafely) {
+    TempDir dir("cv-flow-fuzz");
+    std::ifstream in(storyPath(), std::ios::binary);
+    const std::vector<uint8_t> story((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(story.empty());
+    Mutator mutator(2026);
+    int loaded = 0;
+    const int iterations = Mutator::iterations(400);
+    for (int i = 0; i < iterations; ++i) {
+        const std::string path = dir.at("GameFlow.xml");
+        ASSERT_TRUE(ZipWriter::writeFile(path, mutator.mutate(story)));
+        GameFlow flow;
+        registerFakeStepTypes(flow, kStoryTypes);
+        if (!flow.load(path)) {
+            EXPECT_EQ(flow.stepCount(), 0);
+            continue;
+        }
+        ++loaded;
+        for (int step = 0; step < flow.stepCount(); ++step) {
+            const GameFlowStep* at = flow.getStep(step);
+            ASSERT_NE(at, nullptr);
+            EXPECT_FALSE(at->type.empty());
+            const std::unique_ptr<GameState> screen = flow.advance(step > 0);
+            EXPECT_EQ(madeType(screen), screen ? at->type : "null");
+        }
+        EXPECT_EQ(madeType(flow.advance(true)), "null");
+    }
+    EXPECT_GT(loaded, iterations / 20);
 }
 
 TEST(GameFlow, ReadsTheFlowFromAnArchivedFolder) {
