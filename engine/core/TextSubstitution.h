@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+// One value put into a text: a player name, an item name or a count.
+class TextArgument final {
+public:
+    TextArgument(const std::string& text) : value(text) {}
+    TextArgument(const char* text) : value(text ? text : "") {}
+    TextArgument(int number) : value(std::to_string(number)) {}
+
+    const std::string& text() const { return value; }
+
+private:
+    std::string value;
+};
+
+// Fills the placeholders of a text that comes from content (dialog lines, goal
+// formats), which must never be handed to printf as a format: "%s", "%d" and
+// "%i" each take the next argument, "%%" is a percent sign. Anything else after
+// a percent sign (widths, precisions, other conversions, a lone "%" at the end)
+// and placeholders beyond the last argument are kept as written.
+std::string substituteText(const std::string& pattern, const TextArgument* arguments, size_t count);
+
+inline std::string substituteText(const std::string& pattern, std::initializer_list<TextArgument> arguments) {
+    return substituteText(pattern, arguments.begin(), arguments.size());
+}
