@@ -1,0 +1,3 @@
+#include "tools/contentgen/recipes/PictureRecipe.h"
+
+void addMenuRecipes(RecipeRegistry&) {}
