@@ -20,7 +20,7 @@ bool generate(const std::string& root) {
     };
     const Step steps[] = {
         {"configuration", writeConfigXml}, {"fonts", writeFonts},
-        {"menu buttons", writeMenuButtons}, {"cursors", writeCursors},
+        {"catalogue pictures", writeCataloguePictures}, {"cursors", writeCursors},
         {"icon", writeIcon},               {"object samples", writeObjectSamples},
         {"credits", writeCredits},         {"labels", writeLabelsContent},
         {"sounds and music", writeSoundContent},
