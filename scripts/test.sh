@@ -8,6 +8,7 @@ scripts/setup.sh
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+build/tools/contentcheck/contentcheck build/content
 
 # Damaged archives, images, fonts and XML must never crash or read out of bounds.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCV_ASAN=ON >/dev/null
