@@ -5,11 +5,10 @@
 #include "engine/app/Config.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
-#include "engine/render/AngelFont.h"
-#include "engine/render/GLTexture.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "game/DemoScreen.h"
+#include "game/catalogue/ResourceCatalogue.h"
 
 namespace {
 
@@ -50,12 +49,7 @@ void EngineDemoApp::setWindowIcon() {
 }
 
 void EngineDemoApp::registerSharedResources() {
-    resourceManager->addFont("FONT_MENU_LABEL_OVER", new AngelFont("content/fonts/MMOver.fnt"));
-    resourceManager->addFont("FONT_MENU_LABEL_NORMAL", new AngelFont("content/fonts/MMNormal.fnt"));
-    resourceManager->addFont("FONT_DIALOGS", new AngelFont("content/fonts/Dialog3.fnt"));
-    resourceManager->addFont("FONT_BTN_TEXT", new AngelFont("content/fonts/DefBtnText.fnt"));
-    resourceManager->addTexture("GTEX_BTN", new GLTexture(std::string("content/images/menus/DefBtnN.jpg")));
-    resourceManager->addTexture("GTEX_BTN_OVER", new GLTexture(std::string("content/images/menus/DefBtnO.jpg")));
+    registerCatalogue(CatalogueName::Global, *resourceManager);
 }
 
 void EngineDemoApp::onFocusGained() {
