@@ -26,11 +26,11 @@ void fingerprint(cairo_t* cr, double cx, double cy, double r, uint32_t seed, Rgb
     const ValueNoise noise(seed);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 0.78, 1.0);
+    cairo_scale(cr, 0.72, 1.0);
     const double tilt = (noise.hash(1, 2) - 0.5) * 0.6;
     cairo_rotate(cr, tilt);
     const double coreX = (noise.hash(3, 4) - 0.5) * r * 0.3;
-    const int ridges = 11;
+    const int ridges = 17;
     for (int i = 1; i <= ridges; ++i) {
         const double rr = r * i / ridges;
         cairo_new_path(cr);
@@ -45,12 +45,9 @@ void fingerprint(cairo_t* cr, double cx, double cy, double r, uint32_t seed, Rgb
         }
         // Breaks in the ridges, as in a real print.
         const double gap = noise.hash(i, 9) * 2 * kPi;
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_restore(cr);
         double dashes[] = {rr * (4.5 + noise.hash(i, 7) * 2), rr * 0.35};
         cairo_set_dash(cr, dashes, 2, gap * rr);
-        inkStroke(cr, ink, std::max(1.2, r * 0.045), alpha);
+        inkStroke(cr, ink, std::max(0.9, r * 0.022), alpha);
     }
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_restore(cr);

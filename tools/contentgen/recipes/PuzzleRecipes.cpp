@@ -85,9 +85,9 @@ Drawing harbour(uint32_t seed, bool colour) {
 
 // A card of the memory game: frame 0 the flat back, frame 9 the open face.
 void memoryCardFrame(cairo_t* cr, int frame, int w, int h, Rgb back) {
-    const double open = frame / 9.0;
-    const double squash = std::fabs(std::cos(open * kPi / 2 * (frame < 9 ? 1.0 : 0.0)));
-    const double cw = 176 * (frame == 9 ? 1.0 : std::max(0.08, squash)), ch = 176;
+    // The card turns about its upright axis: the back narrows to an edge at the
+    // middle of the strip, then the face widens to full.
+    const double cw = 176 * std::max(0.06, std::fabs(std::cos(frame / 9.0 * kPi))), ch = 176;
     const double x = (w - cw) / 2, y = (h - ch) / 2;
     paintDropShadow(cr, x, y, cw, ch, 10, 6, 0, 3, 0.5);
     roundedRectPath(cr, x, y, cw, ch, 10);
@@ -179,9 +179,9 @@ std::vector<Row> puzzleRows() {
     const struct {
         const char* name;
         Rgb colour;
-    } potions[] = {{"Red", palette::kOxblood}, {"Green", palette::kBottleGreen}, {"Blue", palette::kSlateBlue}};
+    } potions[] = {{"Red", rgbHex(0xb0342a)}, {"Green", rgbHex(0x3f8a4c)}, {"Blue", rgbHex(0x3a62a0)}};
     for (const auto& p : potions) {
-        const Rgb c = mixRgb(p.colour, palette::kPaper, 0.15);
+        const Rgb c = p.colour;
         rows.push_back({"1_1_mixing", (std::string("Bottle") + p.name), 110, 180, [c](cairo_t* cr, int w, int h) { motif::bottle(cr, 10, 6, w - 20, h - 12, c); }});
         rows.push_back({"1_1_mixing", (std::string("Dot") + p.name), 32, 32, markerDot(c, 0.4)});
     }
