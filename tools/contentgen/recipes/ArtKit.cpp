@@ -9,7 +9,6 @@
 #include "tools/contentgen/art/Materials.h"
 #include "tools/contentgen/art/Noise.h"
 #include "tools/contentgen/art/ObjectLibrary.h"
-#include "tools/contentgen/fonts/FontCatalogue.h"
 #include "tools/contentgen/fonts/TextMask.h"
 
 namespace {

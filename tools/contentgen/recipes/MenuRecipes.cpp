@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const std::string kMenus = "content/images/menus/";
 
 struct Looks {
@@ -21,7 +20,7 @@ const Looks kAllLooks[] = {{"", ButtonLook::Normal}, {"Over", ButtonLook::Over},
 
 // Wood-panelled study at night: a framed harbour painting, candle light, and the
 // paper board the menu's labels sit on.
-void mainMenuScene(cairo_t* cr, int w, int h) {
+void mainMenuScene(cairo_t* cr, int, int) {
     drawWoodFrame(cr, 560, 90, 400, 300, 26, 0xF4A3u);
     motif::harbourPicture(cr, 586, 116, 348, 248, 0x4A7Bu, false);
     drawPaperPanel(cr, 90, 170, 380, 500, 0x9A51u);
@@ -34,8 +33,6 @@ void mainMenuScene(cairo_t* cr, int w, int h) {
     drawLibraryObject(cr, "candle", 820, 470, 150);
     drawLibraryObject(cr, "pocket_watch", 610, 560, 110);
     drawLibraryObject(cr, "magnifying_glass", 700, 600, 120);
-    (void)w;
-    (void)h;
 }
 
 // Emblems of the puzzle tiles, by the tile's running number.
@@ -273,6 +270,5 @@ void addMenuRecipes(RecipeRegistry& r) {
               setSourceRgb(cr, palette::kSepia);
               cairo_set_line_width(cr, 2);
               cairo_stroke(cr);
-              (void)kPi;
           }));
 }

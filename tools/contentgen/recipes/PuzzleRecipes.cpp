@@ -174,8 +174,10 @@ std::vector<Row> puzzleRows() {
     memoryRows(rows, "1_1_memory", 2, palette::kSlateBlue);
 
     // Potion mixing: an apothecary's bench.
-    for (const char* bg : {"mixingv1_bg", "mixing_v2_bg", "mixing_v3_bg"})
-        rows.push_back({"*", bg, 1024, 768, board(Ground::DarkStudy, std::hash<std::string>{}(bg) & 0xFFFFu, cloth(Ground::GreenBaize, 0x3301u))});
+    const std::pair<const char*, uint32_t> mixingBackdrops[] = {
+        {"mixingv1_bg", 0x3311u}, {"mixing_v2_bg", 0x3312u}, {"mixing_v3_bg", 0x3313u}};
+    for (const auto& [bg, seed] : mixingBackdrops)
+        rows.push_back({"*", bg, 1024, 768, board(Ground::DarkStudy, seed, cloth(Ground::GreenBaize, 0x3301u))});
     const struct {
         const char* name;
         Rgb colour;
@@ -379,8 +381,8 @@ std::vector<Row> puzzleRows() {
     rows.push_back({"2_2_chainpieces", "ArrowsMov", 96, 96, roundSign(Glyph::Move)});
 
     // The light ray and its deflectors.
-    for (const char* folder : {"3_4_deflector", "5_3_deflector"})
-        rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, std::hash<std::string>{}(folder) & 0xFFFFu, cloth(Ground::SlateCloth, 0x3401u))});
+    for (const auto& [folder, seed] : {std::pair<const char*, uint32_t>{"3_4_deflector", 0x3411u}, {"5_3_deflector", 0x5311u}})
+        rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, seed, cloth(Ground::SlateCloth, 0x3401u))});
     rows.push_back({"3_4_deflector", "Collisions", 64, 64, markerDot(palette::kOxblood, 0.3)});
     rows.push_back({"3_4_deflector", "FilmMechanism", 240, 120, [](cairo_t* cr, int w, int h) { motif::cog(cr, w * 0.3, h / 2.0, h * 0.45, 12); motif::cog(cr, w * 0.7, h / 2.0, h * 0.35, 9, 0.3); }});
     rows.push_back({"3_4_deflector", "BottomMechanism", 600, 100, [](cairo_t* cr, int w, int h) { for (int i = 0; i < 5; ++i) motif::cog(cr, 60 + i * (w - 120) / 4.0, h / 2.0, h * 0.42, 10, i); }});
@@ -490,8 +492,8 @@ std::vector<Row> puzzleRows() {
         Rgb coat;
     } cast[] = {{"Ansel", palette::kSlateBlue}, {"Brody", palette::kBottleGreen}, {"Fenwick", palette::kOxblood},
                 {"Tamsin", rgbHex(0x7b5a82)}, {"Harlan", palette::kSepia}};
-    for (const char* folder : {"4_3_dollstage", "6_1_dollstage"}) {
-        rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, std::hash<std::string>{}(folder) & 0xFFFFu, [](cairo_t* cr, int w, int h) {
+    for (const auto& [folder, seed] : {std::pair<const char*, uint32_t>{"4_3_dollstage", 0x4311u}, {"6_1_dollstage", 0x6111u}}) {
+        rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, seed, [](cairo_t* cr, int w, int h) {
                             paintGround(cr, Ground::DeskWood, 0x4301u, w, h);
                             cairo_rectangle(cr, 0, 0, w, h * 0.15);
                             setSourceRgb(cr, palette::kOxblood);
