@@ -375,13 +375,24 @@ PictureRecipe backdrop(Ground ground, uint32_t seed, Drawing motif, int width, i
     });
 }
 
-PictureRecipe pictureTile(int pictureWidth, int pictureHeight, int rows, int columns, int row, int column,
-                          Drawing picture) {
-    const int tw = pictureWidth / columns;
-    const int th = pictureHeight / rows;
+SharedPicture::SharedPicture(int width, int height, Drawing draw) : w(width), h(height), draw(std::move(draw)) {}
+
+cairo_surface_t* SharedPicture::surface() {
+    std::call_once(drawn, [this] {
+        picture = makeSurface(w, h);
+        ContextPtr cr = makeContext(picture.get());
+        draw(cr.get(), w, h);
+        cairo_surface_flush(picture.get());
+    });
+    return picture.get();
+}
+
+PictureRecipe pictureTile(std::shared_ptr<SharedPicture> picture, int rows, int columns, int row, int column) {
+    const int tw = picture->width() / columns;
+    const int th = picture->height() / rows;
     return sprite(tw, th, [=](cairo_t* cr, int, int) {
-        cairo_translate(cr, -(column - 1) * tw, -(row - 1) * th);
-        picture(cr, pictureWidth, pictureHeight);
+        cairo_set_source_surface(cr, picture->surface(), -(column - 1) * tw, -(row - 1) * th);
+        cairo_paint(cr);
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "tools/contentgen/art/Buttons.h"
 #include "tools/contentgen/art/Palette.h"
@@ -47,9 +49,24 @@ enum class Ground { DeskWood, GreenBaize, OxbloodLeather, SlateCloth, Paper, Dar
 PictureRecipe backdrop(Ground ground, uint32_t seed, Drawing motif = nullptr, int width = 1024, int height = 768);
 void paintGround(cairo_t* cr, Ground ground, uint32_t seed, int width, int height);
 
+// A whole picture drawn once, on first use, and shared by the recipes cut from it
+// (whichever worker asks first draws it).
+class SharedPicture final {
+public:
+    SharedPicture(int width, int height, Drawing draw);
+    cairo_surface_t* surface();
+    int width() const { return w; }
+    int height() const { return h; }
+
+private:
+    int w, h;
+    Drawing draw;
+    std::once_flag drawn;
+    SurfacePtr picture;
+};
+
 // Tile (row, column), 1-based, of a picture cut into rows x columns equal pieces.
-PictureRecipe pictureTile(int pictureWidth, int pictureHeight, int rows, int columns, int row, int column,
-                          Drawing picture);
+PictureRecipe pictureTile(std::shared_ptr<SharedPicture> picture, int rows, int columns, int row, int column);
 // A horizontal strip of `frames` equal frames, each drawn by frame(cr, index, w, h).
 PictureRecipe frameStrip(int frames, int frameWidth, int frameHeight,
                          std::function<void(cairo_t*, int frame, int w, int h)> frame);

@@ -4,6 +4,8 @@
 // folder's whole picture cut into 3 x 4 pieces. Every puzzle path the catalogue
 // names is matched against these rows.
 #include <cmath>
+#include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -570,6 +572,7 @@ const Row* findRow(const std::vector<Row>& rows, const std::string& folder, cons
 
 void addPuzzleRecipes(RecipeRegistry& registry) {
     const std::vector<Row> rows = puzzleRows();
+    std::map<std::string, std::shared_ptr<SharedPicture>> wholePictures;  // by folder
     const std::regex tile("(?:puzzle32_)?([1-3])x([1-4])");
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         for (const CatalogueEntry& entry : allCatalogues()[c]) {
@@ -582,8 +585,11 @@ void addPuzzleRecipes(RecipeRegistry& registry) {
             const std::string stem = slash == std::string::npos ? rest : rest.substr(slash + 1);
             std::smatch m;
             if (std::regex_match(stem, m, tile)) {
-                if (const Row* whole = findRow(rows, folder, "tiles"))
-                    registry.add(path, pictureTile(whole->width, whole->height, 3, 4, std::stoi(m[1]), std::stoi(m[2]), whole->draw));
+                if (const Row* whole = findRow(rows, folder, "tiles")) {
+                    std::shared_ptr<SharedPicture>& picture = wholePictures[folder];
+                    if (!picture) picture = std::make_shared<SharedPicture>(whole->width, whole->height, whole->draw);
+                    registry.add(path, pictureTile(picture, 3, 4, std::stoi(m[1]), std::stoi(m[2])));
+                }
                 continue;
             }
             if (const Row* row = findRow(rows, folder, stem)) {
