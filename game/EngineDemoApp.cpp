@@ -4,11 +4,11 @@
 
 #include "engine/app/Config.h"
 #include "engine/app/SettingsStore.h"
+#include "engine/audio/MixMusic.h"
+#include "engine/audio/MixSound.h"
 #include "engine/audio/SfxContainer.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
-#include "engine/render/AngelFont.h"
-#include "engine/render/GLTexture.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/save/FileSaveGame.h"
@@ -16,6 +16,7 @@
 #include "engine/save/PlayerProfiles.h"
 #include "engine/save/StoreSettings.h"
 #include "game/DemoScreen.h"
+#include "game/catalogue/ResourceCatalogue.h"
 
 namespace {
 
@@ -67,12 +68,10 @@ void EngineDemoApp::setWindowIcon() {
 }
 
 void EngineDemoApp::registerSharedResources() {
-    resourceManager->addFont("FONT_MENU_LABEL_OVER", new AngelFont("content/fonts/MMOver.fnt"));
-    resourceManager->addFont("FONT_MENU_LABEL_NORMAL", new AngelFont("content/fonts/MMNormal.fnt"));
-    resourceManager->addFont("FONT_DIALOGS", new AngelFont("content/fonts/Dialog3.fnt"));
-    resourceManager->addFont("FONT_BTN_TEXT", new AngelFont("content/fonts/DefBtnText.fnt"));
-    resourceManager->addTexture("GTEX_BTN", new GLTexture(std::string("content/images/menus/DefBtnN.jpg")));
-    resourceManager->addTexture("GTEX_BTN_OVER", new GLTexture(std::string("content/images/menus/DefBtnO.jpg")));
+    registerCatalogue(CatalogueName::Global, *resourceManager);
+    registerCatalogueAudio(
+        CatalogueName::Global, *resourceManager, [](const std::string& path) { return new MixSound(path); },
+        [](const std::string& path) { return new MixMusic(path); });
 }
 
 void EngineDemoApp::onFocusGained() {

@@ -8,6 +8,7 @@ scripts/setup.sh
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+build/tools/contentcheck/contentcheck build/content
 
 # Damaged archives, images, fonts, XML and store files must never crash or read out of
 # bounds; screens that remove themselves from their own callbacks must not touch freed memory.

@@ -5,7 +5,7 @@
 #include "tools/contentgen/audio/SoundContent.h"
 #include "tools/contentgen/content/ContentParts.h"
 #include "tools/contentgen/core/Files.h"
-#include "tools/contentgen/text/LabelsContent.h"
+#include "tools/contentgen/text/AuthoredText.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ bool generate(const std::string& root) {
     };
     const Step steps[] = {
         {"configuration", writeConfigXml}, {"fonts", writeFonts},
-        {"menu buttons", writeMenuButtons}, {"cursors", writeCursors},
+        {"catalogue pictures", writeCataloguePictures}, {"cursors", writeCursors},
         {"icon", writeIcon},               {"object samples", writeObjectSamples},
-        {"credits", writeCredits},         {"labels", writeLabelsContent},
+        {"credits", writeCredits},         {"authored texts", writeAuthoredText},
         {"sounds and music", writeSoundContent},
     };
     for (const Step& step : steps) {

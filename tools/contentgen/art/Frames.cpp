@@ -130,14 +130,48 @@ void strokeBrassRim(cairo_t* cr, double x, double y, double w, double h, double 
 }
 
 void drawWoodFrame(cairo_t* cr, double x, double y, double w, double h, double thickness, uint32_t seed) {
-    SurfacePtr wood = makeWood(int(std::ceil(w)), int(std::ceil(h)), seed);
+    // Only the rails show, so the grain is made as one rail and laid along each
+    // side (turned for the uprights), mitred at the corners like a real frame.
+    const double length = std::max(w, h);
+    SurfacePtr wood = makeWood(int(std::ceil(length)), int(std::ceil(thickness)) + 1, seed);
     cairo_save(cr);
     paintDropShadow(cr, x, y, w, h, 4, thickness * 0.6, 2, thickness * 0.25, 0.55);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRectPath(cr, x, y, w, h, 4);
     roundedRectPath(cr, x + thickness, y + thickness, w - 2 * thickness, h - 2 * thickness, 2);
-    useMaterial(cr, wood.get(), x, y);
-    cairo_fill_preserve(cr);
+    cairo_path_t* frame = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double t = thickness;
+    // Each rail: its mitred quadrilateral, then the rail's origin and angle.
+    const struct {
+        double px[4], py[4];
+        double ox, oy, angle;
+    } rails[] = {
+        {{x, x + w, x + w - t, x + t}, {y, y, y + t, y + t}, x, y, 0.0},
+        {{x, x + w, x + w - t, x + t}, {y + h, y + h, y + h - t, y + h - t}, x, y + h - t, 0.0},
+        {{x, x + t, x + t, x}, {y, y + t, y + h - t, y + h}, x + t, y, 1.5707963267948966},
+        {{x + w, x + w - t, x + w - t, x + w}, {y, y + t, y + h - t, y + h}, x + w, y, 1.5707963267948966},
+    };
+    for (const auto& rail : rails) {
+        cairo_move_to(cr, rail.px[0], rail.py[0]);
+        for (int k = 1; k < 4; ++k) cairo_line_to(cr, rail.px[k], rail.py[k]);
+        cairo_close_path(cr);
+        // The pattern maps user space to the rail's texture space.
+        cairo_pattern_t* grain = cairo_pattern_create_for_surface(wood.get());
+        cairo_matrix_t place;
+        cairo_matrix_init_rotate(&place, -rail.angle);
+        cairo_matrix_translate(&place, -rail.ox, -rail.oy);
+        cairo_pattern_set_matrix(grain, &place);
+        cairo_pattern_set_extend(grain, CAIRO_EXTEND_REFLECT);
+        cairo_set_source(cr, grain);
+        cairo_fill(cr);
+        cairo_pattern_destroy(grain);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, frame);
+    cairo_path_destroy(frame);
     // Bevel: light from the top-left.
     cairo_pattern_t* bevel = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
     cairo_pattern_add_color_stop_rgba(bevel, 0.0, 1, 0.9, 0.7, 0.16);

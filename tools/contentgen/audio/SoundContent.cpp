@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/catalogue/manifest/CatalogueManifest.h"
 #include "tools/contentgen/audio/MusicSynth.h"
 #include "tools/contentgen/audio/OggVorbisWriter.h"
 #include "tools/contentgen/audio/SoundEffects.h"
@@ -47,7 +48,8 @@ bool writeEffects(const std::string& root) {
             sfx->LinkEndChild(group);
         }
     }
-    if (!synth::writeWav(root + "/sfx/button_hover.wav", synth::renderMainButtonHover(), 1)) return false;
+    const std::string hover = catalogueEntry(CatalogueId::SFX_MAIN_BTN_HOVER).path;
+    if (!synth::writeWav(root + hover.substr(hover.find('/')), synth::renderMainButtonHover(), 1)) return false;
     return writeXml(doc, root + "/config/sfx.xml");
 }
 
@@ -75,6 +77,8 @@ bool writeMusic(const std::string& root) {
 }
 
 }  // namespace
+
+std::vector<std::string> directSoundPaths() { return {catalogueEntry(CatalogueId::SFX_MAIN_BTN_HOVER).path}; }
 
 bool writeSoundContent(const std::string& contentRoot) {
     if (!makeDirectories(contentRoot + "/sfx") || !makeDirectories(contentRoot + "/music") ||

@@ -7,7 +7,7 @@
 
 bool writeConfigXml(const std::string& contentRoot);  // config/config.xml
 bool writeFonts(const std::string& contentRoot);      // fonts/*.fnt and their pages
-bool writeMenuButtons(const std::string& contentRoot);  // images/menus/DefBtnN.jpg, DefBtnO.jpg
+bool writeCataloguePictures(const std::string& contentRoot);  // every texture of the resource catalogue
 bool writeCursors(const std::string& contentRoot);    // images/cursors/pointer.png, hand.png
 bool writeIcon(const std::string& contentRoot);       // icon/CVIcon.bmp
 bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>.png

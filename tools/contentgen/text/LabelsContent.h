@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Path of the English labels file as config.xml names it (relative to the folder
 // that holds content/).
 inline const char* const kLabelsFileEN = "content/config/Labels_EN.xml";
 
-// Writes the labels file (root "Strings") to <contentRoot>/config/Labels_EN.xml,
-// where contentRoot is the content/ folder itself. False on failure.
-bool writeLabelsContent(const std::string& contentRoot);
+// Problems of a labels document (root "Strings", one attribute per child as
+// id="text"), one line each; empty when the game can show every text as meant:
+// UTF-8 within Latin-1 (what the fonts cover), no control characters but line
+// feeds, no percent signs (texts pass through printf-style formatting), and no
+// id given twice (the later text would silently win).
+std::vector<std::string> labelsProblems(const std::string& xmlText);

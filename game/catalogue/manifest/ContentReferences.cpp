@@ -1,0 +1,66 @@
+#include "game/catalogue/manifest/ContentReferences.h"
+
+namespace {
+
+const char* const kFiles[] = {
+    "content/icon/CVIcon.bmp",  // the window icon
+};
+
+const char* const kLabelIds[] = {
+    // Main menu
+    "LABEL_PLAY", "LABEL_PLAYER_PROFILE", "LABEL_STORY_SO_FAR", "LABEL_OPTIONS", "LABEL_PUZZLES",
+    "LABEL_EXIT_GAME", "LABEL_WELCOME_INSPECTOR", "MESSAGE_RESUME", "MESSAGE_RESTART", "MESSAGE_QUIT",
+    // Answers and common buttons
+    "LABEL_YES", "LABEL_NO", "LABEL_OK", "LABEL_CANCEL", "LABEL_CONTINUE", "LABEL_MAIN_MENU", "LABEL_NEXT",
+    "LABEL_PREVIOUS",
+    // Player profiles
+    "LABEL_CREATE", "LABEL_RENAME", "LABEL_DELETE", "ENTER_YOUR_NAME", "MESSAGE_DELETE_PROFILE",
+    "MESSAGE_NAME_IN_USE",
+    // Options and pause
+    "LABEL_CREDITS", "LABEL_FULL_SCREEN", "LABEL_HARDWARE_CURSOR", "LABEL_MUSIC", "LABEL_SOUND", "LABEL_VERSION",
+    "LABEL_PAUSE",
+    // Hidden-object scenes
+    "LABEL_MENU", "LABEL_HINT", "LABEL_JOURNAL", "TUTORIAL_20SEC_IDLE", "TUTORIAL_HINT",
+    // Journal and puzzles menu
+    "LABEL_NEXT_CHAPTER", "LABEL_PREV_CHAPTER", "MSG_CHAPTER", "MSG_MAIN_MENU",
+    // Puzzle frame and puzzles
+    "MSG_MG_RESTART", "MSG_MG_CANCEL", "MSG_MG_SKIP", "MINIGAME_WON", "MSG_POWDER_FIRST", "MSG_INCORRECT",
+    "MSG_DOCKS", "MSG_PUB", "MSG_SHORELINE", "MSG_HARDWARE_STORE", "MSG_DRUGSTORE", "MSG_POST_OFFICE",
+    "MSG_CORVANES_HOUSE", "POTIONS_V1", "POTIONS_V2",
+    // Intro
+    "INTRO_TEXT_1", "INTRO_TEXT_2", "INTRO_TEXT_3",
+    // One tutorial per puzzle folder (chapter_number)
+    "MINIGAME_TUTORIAL_1_1", "MINIGAME_TUTORIAL_1_2", "MINIGAME_TUTORIAL_1_3", "MINIGAME_TUTORIAL_1_5",
+    "MINIGAME_TUTORIAL_2_1", "MINIGAME_TUTORIAL_2_2", "MINIGAME_TUTORIAL_2_3", "MINIGAME_TUTORIAL_2_5",
+    "MINIGAME_TUTORIAL_3_1", "MINIGAME_TUTORIAL_3_2", "MINIGAME_TUTORIAL_3_3", "MINIGAME_TUTORIAL_3_4",
+    "MINIGAME_TUTORIAL_4_1", "MINIGAME_TUTORIAL_4_2", "MINIGAME_TUTORIAL_4_3", "MINIGAME_TUTORIAL_4_4",
+    "MINIGAME_TUTORIAL_5_1", "MINIGAME_TUTORIAL_5_2", "MINIGAME_TUTORIAL_5_3", "MINIGAME_TUTORIAL_5_4",
+    "MINIGAME_TUTORIAL_6_1", "MINIGAME_TUTORIAL_6_2", "MINIGAME_TUTORIAL_6_3", "MINIGAME_TUTORIAL_6_4",
+    "MINIGAME_TUTORIAL_6_5",
+};
+
+const char* const kSoundNames[] = {
+    // Widgets
+    "BUTTON_OVER", "BUTTON_PRESS", "CHECKBOX_CHECK", "CHECKBOX_UNCHECK", "TEXT_INPUT",
+    // Hidden-object scenes
+    "SCENE_START", "SCENE_ITEM_COLLECTED", "SCENE_HINT_COLLECTED", "SCENE_ITEM_MISSED", "SCENE_HINT_USED",
+    "SCENE_END",
+    // Puzzles
+    "MG_MEMORY_FLIP", "MG_MEMORY_HIT", "MG_POTIONS_LIQUID", "MG_LETTER_PICK", "MG_LETTER_PLACE",
+    "MG_FINGERPRINTS_SLIDE", "MG_DOLL_DRESS_SELECT", "MG_FOOTPRINTS_ROTATE", "MG_CHAINPIECES_PICK",
+    "MG_CHAINPIECES_CONNECT", "MG_DEFLECTOR_ROTATE", "MG_DEFLECTOR_RAY", "MG_DIFFERENCES_FIND",
+    "MG_MUSICBOX_ROTATE", "MG_MUSICBOX_WON", "MG_DOLLSTAGE_PLACE", "MG_FACECOMPARE_CONNECT", "MG_PATH_CONNECT",
+    "MG_DOORLOCK_UNSCREW", "MG_DOORLOCK_WHEEL_ROTATE", "MG_DOORLOCK_WHEEL_ROTATE_LONG",
+    "MG_DOORLOCK_SMALL_WHEEL_ROTATE", "MG_DOORLOCK_LATCH_CLICK",
+};
+
+template <typename T, size_t N>
+ConstList<T> listOf(const T (&array)[N]) {
+    return ConstList<T>{array, N};
+}
+
+}  // namespace
+
+ConstList<const char*> referencedFiles() { return listOf(kFiles); }
+ConstList<const char*> referencedLabelIds() { return listOf(kLabelIds); }
+ConstList<const char*> referencedSoundNames() { return listOf(kSoundNames); }

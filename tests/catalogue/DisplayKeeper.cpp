@@ -1,0 +1,5 @@
+#include "tests/support/DisplayKeeper.h"
+
+namespace {
+const bool displayKept = keepDisplayOpenDuringTests();
+}

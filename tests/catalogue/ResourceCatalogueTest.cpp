@@ -1,0 +1,127 @@
+// Registration from the generated tree into real resource managers, in a GL window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Music.h"
+#include "engine/core/Sound.h"
+#include "engine/render/Font.h"
+#include "engine/render/ResourceManager.h"
+#include "engine/render/Texture.h"
+#include "game/catalogue/ResourceCatalogue.h"
+#include "tests/support/GLTestWindow.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Catalogue paths are relative to the folder that holds content/.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) {
+        if (getcwd(previous, sizeof previous) && chdir(folder.c_str()) == 0) entered = true;
+    }
+    ~InFolder() {
+        if (entered && chdir(previous) != 0) std::abort();
+    }
+    bool ok() const { return entered; }
+
+private:
+    char previous[PATH_MAX] = {};
+    bool entered = false;
+};
+
+std::string contentParent() {
+    const char* env = std::getenv("CV_CONTENT");
+    std::string content = env && *env ? env : "../content";
+    const size_t slash = content.find_last_of('/');
+    return slash == std::string::npos ? "." : content.substr(0, slash);
+}
+
+TEST(ResourceCatalogue, EveryCatalogueRegistersAllItsIdsFromTheGeneratedTree) {
+    GLTestWindow window;
+    ASSERT_TRUE(window.isOpen());
+    InFolder folder(contentParent());
+    ASSERT_TRUE(folder.ok());
+    for (size_t c = 0; c < kCatalogueCount; ++c) {
+        const Catalogue& cat = allCatalogues()[c];
+        ResourceManager manager;
+        registerCatalogue(cat.name, manager);
+        for (const CatalogueEntry& entry : cat) {
+            if (entry.kind == ResourceKind::Texture) {
+                Texture* texture = manager.getTexture(entry.id);
+                ASSERT_NE(texture, nullptr) << cat.title << " " << entry.id;
+                EXPECT_EQ(texture, catalogueTexture(entry.handle)) << entry.id;
+                EXPECT_GT(texture->getWidth(), 0) << "missing or undecodable " << entry.path;
+            } else if (entry.kind == ResourceKind::Font) {
+                Font* font = manager.getFont(entry.id);
+                ASSERT_NE(font, nullptr) << entry.id;
+                EXPECT_EQ(font, catalogueFont(entry.handle)) << entry.id;
+                EXPECT_GT(font->getLineHeight(), 0) << "missing or unreadable " << entry.path;
+                EXPECT_GT(font->getTextWidth(std::string("Corvane")), 0) << entry.path;
+            }
+        }
+    }
+}
+
+TEST(ResourceCatalogue, MissingFilesGiveEmptyResourcesAndRegistrationGoesOn) {
+    GLTestWindow window;
+    ASSERT_TRUE(window.isOpen());
+    TempDir empty;
+    InFolder folder(empty.path());
+    ASSERT_TRUE(folder.ok());
+    ResourceManager manager;
+    registerCatalogue(CatalogueName::Global, manager);
+    registerCatalogue(CatalogueName::MiniGamesMenu, manager);
+    ASSERT_NE(manager.getTexture("MG_OVER_30"), nullptr) << "registration stopped at a missing file";
+    EXPECT_EQ(manager.getTexture("MG_OVER_30")->getWidth(), 0);
+    ASSERT_NE(manager.getFont("FONT_TEXT_VOSK"), nullptr);
+    EXPECT_EQ(manager.getFont("FONT_TEXT_VOSK")->getLineHeight(), 0);
+}
+
+class FakeSound final : public Sound {
+public:
+    void play() override {}
+    void play(int) override {}
+    void fadeIn(int, int) override {}
+    void fadeOut(int) override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+};
+class FakeMusic final : public Music {
+public:
+    void play(int) override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+};
+
+TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersAndRefusedFilesAreSkipped) {
+    ResourceManager manager;
+    std::string requested;
+    registerCatalogueAudio(
+        CatalogueName::Global, manager,
+        [&](const std::string& path) -> Sound* {
+            requested += path + ";";
+            return new FakeSound();
+        },
+        [&](const std::string& path) -> Music* {
+            requested += path + ";";
+            // The fourth scene's file "fails to open".
+            return path == "content/music/CV_Scene_04.ogg" ? nullptr : new FakeMusic();
+        });
+    EXPECT_EQ(requested,
+              "content/sfx/button_hover.wav;content/music/CV_MainTheme.ogg;content/music/CV_Scene_01.ogg;"
+              "content/music/CV_Scene_02.ogg;content/music/CV_Scene_03.ogg;content/music/CV_Scene_04.ogg;"
+              "content/music/CV_Scene_05.ogg;");
+    EXPECT_NE(manager.getSound("SFX_MAIN_BTN_HOVER"), nullptr);
+    EXPECT_EQ(manager.getSound("SFX_MAIN_BTN_HOVER"), catalogueSound(CatalogueId::SFX_MAIN_BTN_HOVER));
+    EXPECT_NE(manager.getMusic("MUSIC_SCENE_5"), nullptr);
+    EXPECT_EQ(manager.getMusic("MUSIC_SCENE_4"), nullptr);
+    // Textures and fonts are not audio's business.
+    EXPECT_EQ(manager.getFont("FONT_PLACEHOLDER"), nullptr);
+    EXPECT_EQ(manager.getTexture("GTEX_BTN"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The generator against the one manifest: a recipe for every catalogue path, and
+// no generated file that nothing names.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <set>
+#include <string>
+
+#include "game/catalogue/manifest/CatalogueManifest.h"
+#include "game/catalogue/manifest/ContentReferences.h"
+#include "tests/tools/contentgen/GeneratedTree.h"
+#include "tools/contentgen/recipes/CatalogueCoverage.h"
+#include "tools/contentgen/recipes/PictureRecipe.h"
+#include "tools/contentgen/writers/JpegWriter.h"
+
+namespace {
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(CatalogueCoverage, EveryCataloguePathHasARecipeAndEveryRecipeAPath) {
+    EXPECT_TRUE(catalogueWithoutRecipe().empty()) << "no recipe for:\n" << join(catalogueWithoutRecipe());
+    EXPECT_TRUE(recipesWithoutCatalogue().empty()) << "made but not catalogued:\n" << join(recipesWithoutCatalogue());
+    EXPECT_TRUE(pictureRecipes().duplicates().empty()) << join(pictureRecipes().duplicates());
+    for (const std::string& path : pictureRecipes().paths()) {
+        const PictureRecipe* recipe = pictureRecipes().find(path);
+        EXPECT_TRUE(recipe->width > 0 && recipe->height > 0 && recipe->draw) << path;
+        // The game pads to powers of two and warns above 1024; strips may exceed it.
+        EXPECT_LE(recipe->height, 1024) << path;
+    }
+}
+
+// What the game may open in a generated tree, relative to content/.
+std::set<std::string> namedFiles(const std::string& root) {
+    std::set<std::string> named;
+    auto add = [&](const std::string& gamePath) { named.insert(gamePath.substr(std::string("content/").size())); };
+    for (size_t c = 0; c < kCatalogueCount; ++c) {
+        for (const CatalogueEntry& entry : allCatalogues()[c]) {
+            add(entry.path);
+            if (entry.kind == ResourceKind::Texture) add(jpegAlphaCompanionPath(entry.path));
+            if (entry.kind != ResourceKind::Font) continue;
+            // Font pages, as the font description names them.
+            TiXmlDocument doc;
+            const std::string rel = std::string(entry.path).substr(8);
+            if (!doc.LoadFile((root + "/" + rel).c_str())) continue;
+            const TiXmlElement* pages = doc.RootElement() ? doc.RootElement()->FirstChildElement("pages") : nullptr;
+            for (const TiXmlElement* p = pages ? pages->FirstChildElement("page") : nullptr; p; p = p->NextSiblingElement("page"))
+                if (p->Attribute("file")) named.insert(rel.substr(0, rel.rfind('/') + 1) + p->Attribute("file"));
+        }
+    }
+    for (const char* doc : {kConfigDocument, kSoundDocument, kMusicDocument}) add(doc);
+    for (const char* file : referencedFiles()) add(file);
+    add("content/config/Labels_EN.xml");  // named by config.xml
+    // Files the sound catalogue and the music table name.
+    TiXmlDocument sfx;
+    if (sfx.LoadFile((root + "/config/sfx.xml").c_str()) && sfx.RootElement()) {
+        const std::string folder = sfx.RootElement()->Attribute("defaultPath") ? sfx.RootElement()->Attribute("defaultPath") : "";
+        for (const TiXmlElement* e = sfx.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            if (e->Attribute("path")) add(folder + e->Attribute("path"));
+            for (const TiXmlElement* s = e->FirstChildElement("Sound"); s; s = s->NextSiblingElement("Sound"))
+                if (s->Attribute("path")) add(folder + s->Attribute("path"));
+        }
+    }
+    TiXmlDocument music;
+    if (music.LoadFile((root + "/config/scene/music.xml").c_str()) && music.RootElement()) {
+        const std::string folder = music.RootElement()->Attribute("path") ? music.RootElement()->Attribute("path") : "";
+        for (const TiXmlElement* s = music.RootElement()->FirstChildElement("Scene"); s; s = s->NextSiblingElement("Scene"))
+            for (const TiXmlElement* m = s->FirstChildElement("Music"); m; m = m->NextSiblingElement("Music"))
+                if (m->Attribute("file")) add(folder + m->Attribute("file"));
+    }
+    // Beside the catalogue: the cursors config.xml names, the credits for people,
+    // and the drawn objects the demo screen shows until scenes load their own.
+    for (const char* file : {"images/cursors/pointer.png", "images/cursors/hand.png", "CREDITS"}) named.insert(file);
+    return named;
+}
+
+TEST(CatalogueCoverage, EveryGeneratedFileIsNamedByTheManifestOrAFileTheGameReads) {
+    const std::string root = generatedContentRoot();
+    const std::set<std::string> named = namedFiles(root);
+    const std::vector<std::string> files = listFilesRecursively(root);
+    ASSERT_GT(files.size(), 900u);
+    for (const std::string& file : files) {
+        if (file.compare(0, 15, "images/objects/") == 0) continue;
+        EXPECT_TRUE(named.count(file)) << file << " is generated but nothing names it";
+    }
+}
+
+}  // namespace
