@@ -1,0 +1,10 @@
+#include "tools/contentgen/recipes/puzzles/FinishedPuzzleRecipes.h"
+
+#include "tools/contentgen/recipes/puzzles/PuzzleArtFamilies.h"
+
+void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
+    addPuzzleBackdropRecipes(registry);
+    addMemoryCardRecipes(registry);
+    addPotionRecipes(registry);
+    addTilePuzzleRecipes(registry);
+}

@@ -1,0 +1,3 @@
+#include "tools/contentgen/recipes/puzzles/PuzzleArtFamilies.h"
+
+void addPotionRecipes(RecipeRegistry&) {}
