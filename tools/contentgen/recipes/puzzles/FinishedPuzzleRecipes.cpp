@@ -5,6 +5,7 @@
 void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addPuzzleBackdropRecipes(registry);
     addMemoryCardRecipes(registry);
-    addPotionRecipes(registry);
+    addPotionGlasswareRecipes(registry);
+    addPotionBenchRecipes(registry);
     addTilePuzzleRecipes(registry);
 }

@@ -5,5 +5,6 @@
 // The families of finished puzzle art, each in its own file.
 void addPuzzleBackdropRecipes(RecipeRegistry& registry);
 void addMemoryCardRecipes(RecipeRegistry& registry);
-void addPotionRecipes(RecipeRegistry& registry);
+void addPotionGlasswareRecipes(RecipeRegistry& registry);
+void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);

@@ -1,3 +1,0 @@
-#include "tools/contentgen/recipes/puzzles/PuzzleArtFamilies.h"
-
-void addPotionRecipes(RecipeRegistry&) {}
