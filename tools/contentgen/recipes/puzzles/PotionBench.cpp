@@ -214,6 +214,20 @@ void paintLaboratory(cairo_t* cr, int w, int h, const Laboratory& lab) {
     useMaterial(cr, wall.get(), 0, 0);
     cairo_rectangle(cr, 0, 0, w, kBenchTop);
     cairo_fill(cr);
+    // Striped paper with a picture rail, so the wall is not one flat colour.
+    for (double x = 0; x < w; x += 64) {
+        cairo_rectangle(cr, x, 24, 30, kBenchTop - 24);
+        cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.05);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 30, 24, 1.2, kBenchTop - 24);
+        setSourceRgb(cr, pal::kBrassLight, 0.12);
+        cairo_fill(cr);
+    }
+    SurfacePtr rail = makeWood(w, 16, lab.seed + 4);
+    useMaterial(cr, rail.get(), 0, 10);
+    cairo_rectangle(cr, 0, 10, w, 16);
+    cairo_fill(cr);
+    paintDropShadow(cr, 0, 24, w, 3, 0, 5, 0, 3, 0.5);
     // Wainscot panels along the foot of the wall.
     SurfacePtr panel = makeWood(w, 110, lab.seed + 1);
     useMaterial(cr, panel.get(), 0, kBenchTop - 110);

@@ -86,7 +86,17 @@ void bottlePath(cairo_t* cr) {
 }
 
 void paintBottle(cairo_t* cr, const Liquid& liquid, bool over) {
-    if (over) paintGlow(cr, 14, 20, 112, 228, 40, 18, pal::kCandleGlow, 0.8);
+    if (over) {
+        // The halo stays outside the glass, or the bottle would look filled with it.
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, 140, 250);
+        bottlePath(cr);
+        cairo_rectangle(cr, 49, 32, 42, 10);
+        cairo_clip(cr);
+        paintGlow(cr, 14, 20, 112, 228, 40, 18, pal::kCandleGlow, 0.8);
+        cairo_restore(cr);
+    }
     paintContactShadow(cr, 76, 244, 62, 8, 0.55);
     // The liquid, up to the shoulders.
     cairo_save(cr);
@@ -406,7 +416,15 @@ void paintClosedJar(cairo_t* cr, int, int) {
 // Open, the jar stands where the closed one did: the game puts it 11 pixels
 // left and 29 up, and the lid leans against it.
 void paintOpenJar(cairo_t* cr, bool over) {
-    if (over) paintGlow(cr, 18, 40, 104, 120, 20, 18, pal::kCandleGlow, 0.85);
+    if (over) {
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, 140, 160);
+        roundedRectPath(cr, 25, 55, 92, 100, 14);
+        cairo_clip(cr);
+        paintGlow(cr, 18, 40, 104, 120, 20, 18, pal::kCandleGlow, 0.85);
+        cairo_restore(cr);
+    }
     paintJarBody(cr, 25, 63, true);
     paintJarLid(cr, 84, 30, 28);
     if (over) {
