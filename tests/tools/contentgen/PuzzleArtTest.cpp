@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -206,5 +207,117 @@ TEST(PuzzleArt, DrawingTwiceGivesTheSameBytes) {
         const Pixels second = paintRecipe(path);
         EXPECT_FALSE(first.argb.empty()) << path;
         EXPECT_TRUE(first.argb == second.argb) << path;
+    }
+}
+
+namespace {
+
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // inclusive; empty when right < left
+
+    bool overlaps(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+};
+
+// Where a picture placed at (x, y) on the screen is more than half opaque.
+Box opaqueBox(const Pixels& p, int x, int y) {
+    Box b;
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px)
+            if ((p.at(px, py) >> 24) > 128) {
+                b.left = std::min(b.left, x + px);
+                b.right = std::max(b.right, x + px);
+                b.top = std::min(b.top, y + py);
+                b.bottom = std::max(b.bottom, y + py);
+            }
+    return b;
+}
+
+double luminance(uint32_t argb) {
+    return (0.3 * ((argb >> 16) & 0xFF) + 0.59 * ((argb >> 8) & 0xFF) + 0.11 * (argb & 0xFF)) / 255.0;
+}
+
+}  // namespace
+
+TEST(PuzzleArt, EachTubeRunsIntoTheNeckOfTheFlaskWhereTheGamePlacesThem) {
+    // The flask is placed at (235, 231); its neck is 38 pixels wide from x = 66.
+    constexpr int kNeckLeft = 235 + 66, kNeckRight = 235 + 104, kNeckTop = 231, kBodyTop = 231 + 60;
+    const struct {
+        const char* file;
+        int x, y;
+    } tubes[] = {{"Tube1", 247, 77}, {"Tube2", 280, 54}, {"Tube3", 280, 48}};
+    for (const auto& tube : tubes) {
+        for (const char* look : {"", "Active"}) {
+            const std::string path = std::string("content/images/minigames/1_1_mixing/") + tube.file + look + ".jpg";
+            const Pixels p = paintRecipe(path);
+            const Box box = opaqueBox(p, tube.x, tube.y);
+            ASSERT_GE(box.right, box.left) << path;
+            EXPECT_GE(box.bottom, kNeckTop) << path << " stops above the flask";
+            EXPECT_LE(box.bottom, kBodyTop) << path << " runs past the neck";
+            // Centre of the tube's lowest opaque row.
+            int first = -1, last = -1;
+            for (int x = 0; x < p.width; ++x)
+                if ((p.at(x, box.bottom - tube.y) >> 24) > 128) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            const int centre = tube.x + (first + last) / 2;
+            EXPECT_GE(centre, kNeckLeft) << path;
+            EXPECT_LE(centre, kNeckRight) << path;
+        }
+    }
+}
+
+TEST(PuzzleArt, BottlesAndJarStandApartAndOnTheScreen) {
+    const struct {
+        const char* path;
+        int x, y;
+    } placed[] = {
+        {"content/images/minigames/1_1_mixing/BottleRed.jpg", 475, 490},
+        {"content/images/minigames/1_1_mixing/BottleGreen.jpg", 662, 474},
+        {"content/images/minigames/1_1_mixing/BottleBlue.jpg", 820, 453},
+        {"content/images/minigames/6_4_mixing_diff/JarOpen.jpg", 62, 601},
+    };
+    std::vector<Box> boxes;
+    for (const auto& item : placed) {
+        const Box box = opaqueBox(paintRecipe(item.path), item.x, item.y);
+        ASSERT_GE(box.right, box.left) << item.path;
+        EXPECT_GE(box.left, 0) << item.path;
+        EXPECT_LT(box.right, 1024) << item.path;
+        EXPECT_LT(box.bottom, 768) << item.path;
+        for (const Box& other : boxes) EXPECT_FALSE(box.overlaps(other)) << item.path;
+        boxes.push_back(box);
+    }
+}
+
+TEST(PuzzleArt, PoemAreaOfTheBookIsPlainLightPaper) {
+    // The poem is black text in (12, 114) - (205, 487) of the screen; the book sits at (0, 100).
+    const Pixels book = paintRecipe("content/images/minigames/1_1_mixing/Book.jpg");
+    ASSERT_EQ(book.height, 400);
+    double darkest = 1.0;
+    int holes = 0;
+    for (int y = 14; y < 387; ++y)
+        for (int x = 12; x < 186; ++x) {
+            const uint32_t p = book.at(x, y);
+            holes += (p >> 24) != 0xFF;
+            darkest = std::min(darkest, luminance(p));
+        }
+    EXPECT_EQ(holes, 0);
+    EXPECT_GT(darkest, 0.45) << "something dark would sit among the poem's words";
+}
+
+TEST(PuzzleArt, CardPicturesAndBackdropsHaveNoSeeThroughHoles) {
+    const char* const opaque[] = {
+        "content/images/minigames/5_2_memory/card_strip.jpg",
+        "content/images/minigames/2_3_memory/card_strip.jpg",
+        "content/images/minigames/1_1_memory/card_strip.jpg",
+        "content/images/minigames/BG2.jpg",
+        "content/images/minigames/6_4_mixing_diff/mixing_v3_bg.jpg",
+    };
+    for (const char* path : opaque) {
+        const Pixels p = paintRecipe(path);
+        ASSERT_FALSE(p.argb.empty()) << path;
+        int holes = 0;
+        for (uint32_t argb : p.argb) holes += (argb >> 24) != 0xFF;
+        EXPECT_EQ(holes, 0) << path;
     }
 }

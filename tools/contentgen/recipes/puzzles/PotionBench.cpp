@@ -165,12 +165,12 @@ void paintRecipeBook(cairo_t* cr, int w, int h) {
         setSourceRgb(cr, pal::kSepiaLight, 0.35);
         cairo_fill(cr);
     }
-    // The ribbon marker.
-    cairo_move_to(cr, 168, 8);
-    cairo_line_to(cr, 180, 8);
-    cairo_line_to(cr, 180, 34);
-    cairo_line_to(cr, 174, 28);
-    cairo_line_to(cr, 168, 34);
+    // The ribbon marker hangs below the page, clear of the poem.
+    cairo_move_to(cr, 150, h - 12);
+    cairo_line_to(cr, 162, h - 12);
+    cairo_line_to(cr, 162, h);
+    cairo_line_to(cr, 156, h - 5);
+    cairo_line_to(cr, 150, h);
     cairo_close_path(cr);
     setSourceRgb(cr, pal::kBottleGreen);
     cairo_fill_preserve(cr);
