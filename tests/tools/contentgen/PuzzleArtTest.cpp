@@ -321,3 +321,33 @@ TEST(PuzzleArt, CardPicturesAndBackdropsHaveNoSeeThroughHoles) {
         EXPECT_EQ(holes, 0) << path;
     }
 }
+
+TEST(PuzzleArt, OpeningCardWindowFollowsThePictureTheGameScales) {
+    // While a card turns up the game draws its picture squashed to (frame - 3) / 6
+    // about row 84 of the frame, into the window at rows 60-172; the painted
+    // window (2 pixels of frame around it) must squash the same way or the
+    // picture would hang off the card.
+    constexpr int kFrameSide = 232, kWindowCentreX = 97;
+    const Pixels backs = paintRecipe("content/images/minigames/1_1_memory/cardbg_strip.jpg");
+    ASSERT_EQ(backs.width, 10 * kFrameSide);
+    for (int frame = 6; frame <= 9; ++frame) {
+        const double scale = (frame - 3) / 6.0;
+        // The longest run of the window's dark frame down the window's centre column.
+        int bestTop = -1, bestLength = 0, runTop = -1;
+        for (int y = 0; y <= kFrameSide; ++y) {
+            const bool dark = y < kFrameSide && luminance(backs.at(frame * kFrameSide + kWindowCentreX, y)) < 0.5 &&
+                              (backs.at(frame * kFrameSide + kWindowCentreX, y) >> 24) == 0xFF;
+            if (dark && runTop < 0) runTop = y;
+            if (!dark && runTop >= 0) {
+                if (y - runTop > bestLength) {
+                    bestTop = runTop;
+                    bestLength = y - runTop;
+                }
+                runTop = -1;
+            }
+        }
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(bestTop, 84 + (58 - 84) * scale, 2.0);
+        EXPECT_NEAR(bestTop + bestLength, 84 + (174 - 84) * scale, 2.0);
+    }
+}
