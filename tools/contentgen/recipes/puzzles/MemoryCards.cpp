@@ -40,7 +40,7 @@ struct CardSet {
 };
 
 const CardSet kCardSets[] = {
-    {"5_2_memory", pal::kSlateBlue, BackPattern::Rings, 0x52A, rgbHex(0xe6ddc8),
+    {"5_2_memory", scaleRgb(pal::kSepia, 0.85), BackPattern::Rings, 0x52A, rgbHex(0xe6ddc8),
      {"anchor", "compass", "fish", "rope_coil", "seashell", "telescope", "sextant", "ship_in_bottle", "ships_wheel",
       "crab"}},
     {"2_3_memory", pal::kBottleGreen, BackPattern::Stripes, 0x23A, rgbHex(0xeee0c0),
