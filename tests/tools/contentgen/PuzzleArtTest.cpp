@@ -103,11 +103,12 @@ TEST(PuzzleArt, EveryTextureOfTheMemoryPotionAndTilePuzzlesHasAFinishedRecipe) {
     // A misspelt path would be drawn and never loaded.
     for (const std::string& path : finishedRecipes().paths()) EXPECT_TRUE(cataloguePaths.count(path)) << path;
     // The generator's own registry must pick these over any plainer recipe.
-    for (const char* path : {"content/images/minigames/1_1_mixing/Target.jpg",
-                             "content/images/minigames/5_4_letter/2x2.jpg"}) {
+    for (const char* path :
+         {"content/images/minigames/1_1_mixing/Target.jpg", "content/images/minigames/5_4_letter/2x2.jpg"}) {
         const PictureRecipe* used = pictureRecipes().find(path);
         ASSERT_NE(used, nullptr) << path;
-        const Pixels drawn = paint(used->width, used->height, [&](cairo_t* cr) { used->draw(cr, used->width, used->height); });
+        const Pixels drawn =
+            paint(used->width, used->height, [&](cairo_t* cr) { used->draw(cr, used->width, used->height); });
         EXPECT_TRUE(drawn.argb == paintRecipe(path).argb) << path;
     }
 }
@@ -215,7 +216,9 @@ namespace {
 struct Box {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // inclusive; empty when right < left
 
-    bool overlaps(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+    bool overlaps(const Box& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
 };
 
 // Where a picture placed at (x, y) on the screen is more than half opaque.

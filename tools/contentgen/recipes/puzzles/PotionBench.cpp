@@ -21,7 +21,8 @@ constexpr double kMainX = 165, kMainY = 65;
 
 void brassBar(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
-    cairo_pattern_t* g = w > h ? cairo_pattern_create_linear(0, y, 0, y + h) : cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_t* g =
+        w > h ? cairo_pattern_create_linear(0, y, 0, y + h) : cairo_pattern_create_linear(x, 0, x + w, 0);
     addStop(g, 0.0, pal::kBrassLight);
     addStop(g, 0.45, pal::kBrass);
     addStop(g, 1.0, pal::kBrassDark);
@@ -289,6 +290,7 @@ void addPotionBenchRecipes(RecipeRegistry& registry) {
     registry.add("content/images/minigames/1_1_mixing/Book.jpg", PictureRecipe{200, 400, paintRecipeBook});
     for (const Laboratory& lab : kLaboratories) {
         const Laboratory* l = &lab;
-        registry.add(lab.path, PictureRecipe{1024, 768, [l](cairo_t* cr, int w, int h) { paintLaboratory(cr, w, h, *l); }});
+        registry.add(lab.path,
+                     PictureRecipe{1024, 768, [l](cairo_t* cr, int w, int h) { paintLaboratory(cr, w, h, *l); }});
     }
 }

@@ -24,7 +24,9 @@ namespace {
 void tornSheetPath(cairo_t* cr, uint32_t seed) {
     const ValueNoise noise(seed);
     constexpr double kInset = 9, kStep = 5;
-    auto jag = [&](int i, int side) { return (noise.at(i * 0.35, side * 7.0) - 0.5) * 10 + (noise.hash(i, side) - 0.5) * 3; };
+    auto jag = [&](int i, int side) {
+        return (noise.at(i * 0.35, side * 7.0) - 0.5) * 10 + (noise.hash(i, side) - 0.5) * 3;
+    };
     const double w = kPictureWidth, h = kPictureHeight;
     int i = 0;
     cairo_move_to(cr, kInset, kInset);
@@ -112,8 +114,7 @@ struct HandLine {
     const char* text;
 };
 
-void paintHandwriting(cairo_t* cr, const HandLine* lines, int count, double top, double lineHeight, int size,
-                      Rgb ink) {
+void paintHandwriting(cairo_t* cr, const HandLine* lines, int count, double top, double lineHeight, int size, Rgb ink) {
     for (int i = 0; i < count; ++i) {
         cairo_save(cr);
         const double baseline = top + i * lineHeight;
@@ -370,9 +371,9 @@ PaintedPicture& paintedPicture(size_t index) {
 void paintPiece(cairo_t* cr, size_t index, int row, int column) {
     cairo_surface_t* whole = paintedPicture(index).surface.get();
     // A surface of its own over the shared pixels, so threads share no Cairo object.
-    SurfacePtr view(cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(whole), CAIRO_FORMAT_ARGB32, kPictureWidth, kPictureHeight,
-        cairo_image_surface_get_stride(whole)));
+    SurfacePtr view(cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole), CAIRO_FORMAT_ARGB32,
+                                                        kPictureWidth, kPictureHeight,
+                                                        cairo_image_surface_get_stride(whole)));
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, view.get(), -(column - 1) * kPieceWidth, -(row - 1) * kPieceHeight);
