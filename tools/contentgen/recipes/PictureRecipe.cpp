@@ -1,5 +1,7 @@
 #include "tools/contentgen/recipes/PictureRecipe.h"
 
+#include "tools/contentgen/recipes/puzzles/FinishedPuzzleRecipes.h"
+
 bool RecipeRegistry::add(const std::string& path, PictureRecipe recipe) {
     if (recipes.count(path)) {
         repeated.push_back(path);
@@ -23,6 +25,7 @@ std::vector<std::string> RecipeRegistry::paths() const {
 const RecipeRegistry& pictureRecipes() {
     static const RecipeRegistry registry = [] {
         RecipeRegistry r;
+        addFinishedPuzzleRecipes(r);
         addSceneInterfaceRecipes(r);
         addMenuRecipes(r);
         addPuzzleRecipes(r);

@@ -1,0 +1,11 @@
+#include "tools/contentgen/recipes/puzzles/FinishedPuzzleRecipes.h"
+
+#include "tools/contentgen/recipes/puzzles/PuzzleArtFamilies.h"
+
+void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
+    addPuzzleBackdropRecipes(registry);
+    addMemoryCardRecipes(registry);
+    addPotionGlasswareRecipes(registry);
+    addPotionBenchRecipes(registry);
+    addTilePuzzleRecipes(registry);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/contentgen/recipes/PictureRecipe.h"
+
+// The families of finished puzzle art, each in its own file.
+void addPuzzleBackdropRecipes(RecipeRegistry& registry);
+void addMemoryCardRecipes(RecipeRegistry& registry);
+void addPotionGlasswareRecipes(RecipeRegistry& registry);
+void addPotionBenchRecipes(RecipeRegistry& registry);
+void addTilePuzzleRecipes(RecipeRegistry& registry);
