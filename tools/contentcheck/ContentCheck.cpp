@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/app/Config.h"
