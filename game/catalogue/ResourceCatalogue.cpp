@@ -51,6 +51,10 @@ void registerCatalogueAudio(CatalogueName name, ResourceManager& manager, const 
     }
 }
 
+void forgetCatalogue(CatalogueName name) {
+    for (const CatalogueEntry& entry : catalogue(name)) handleOf(entry.handle) = Handle();
+}
+
 Texture* catalogueTexture(CatalogueId id) { return handleOf(id).texture; }
 Font* catalogueFont(CatalogueId id) { return handleOf(id).font; }
 Sound* catalogueSound(CatalogueId id) { return handleOf(id).sound; }

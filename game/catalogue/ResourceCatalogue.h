@@ -25,8 +25,13 @@ using MusicLoader = std::function<Music*(const std::string& path)>;
 void registerCatalogueAudio(CatalogueName name, ResourceManager& manager, const SoundLoader& loadSound,
                             const MusicLoader& loadMusic);
 
+// Clears the handles of one catalogue. A screen calls it when it deletes the
+// manager its catalogue was registered in, so no handle outlives its resource.
+void forgetCatalogue(CatalogueName name);
+
 // The resource last registered for an id, or null. Valid only while the manager
-// it was registered in keeps it (a screen's entries die with the screen).
+// it was registered in keeps it (a screen's entries die with the screen; see
+// forgetCatalogue).
 Texture* catalogueTexture(CatalogueId id);
 Font* catalogueFont(CatalogueId id);
 Sound* catalogueSound(CatalogueId id);

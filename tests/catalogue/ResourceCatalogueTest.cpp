@@ -63,6 +63,7 @@ TEST(ResourceCatalogue, EveryCatalogueRegistersAllItsIdsFromTheGeneratedTree) {
                 EXPECT_GT(font->getTextWidth(std::string("Corvane")), 0) << entry.path;
             }
         }
+        forgetCatalogue(cat.name);
     }
 }
 
@@ -79,6 +80,32 @@ TEST(ResourceCatalogue, MissingFilesGiveEmptyResourcesAndRegistrationGoesOn) {
     EXPECT_EQ(manager.getTexture("MG_OVER_30")->getWidth(), 0);
     ASSERT_NE(manager.getFont("FONT_TEXT_VOSK"), nullptr);
     EXPECT_EQ(manager.getFont("FONT_TEXT_VOSK")->getLineHeight(), 0);
+}
+
+TEST(ResourceCatalogue, ForgettingACatalogueClearsItsHandlesOnlyAndRegisteringAgainRefillsThem) {
+    GLTestWindow window;
+    ASSERT_TRUE(window.isOpen());
+    TempDir empty;
+    InFolder folder(empty.path());
+    ASSERT_TRUE(folder.ok());
+    ResourceManager shared;
+    registerCatalogue(CatalogueName::Global, shared);
+    {
+        ResourceManager screen;
+        registerCatalogue(CatalogueName::PauseMenu, screen);
+        EXPECT_EQ(catalogueTexture(CatalogueId::PAUSE_DIALOG_LABEL), screen.getTexture("PAUSE_DIALOG_LABEL"));
+        forgetCatalogue(CatalogueName::PauseMenu);
+    }
+    // The screen and its manager are gone: no handle may still point into them.
+    EXPECT_EQ(catalogueTexture(CatalogueId::PAUSE_DIALOG_BASE), nullptr);
+    EXPECT_EQ(catalogueTexture(CatalogueId::PAUSE_DIALOG_LABEL), nullptr);
+    EXPECT_EQ(catalogueTexture(CatalogueId::GTEX_BTN), shared.getTexture("GTEX_BTN"));
+    EXPECT_EQ(catalogueFont(CatalogueId::FONT_JOURNAL), shared.getFont("FONT_JOURNAL"));
+    ResourceManager again;
+    registerCatalogue(CatalogueName::PauseMenu, again);
+    EXPECT_EQ(catalogueTexture(CatalogueId::PAUSE_DIALOG_BASE), again.getTexture("PAUSE_DIALOG_BASE"));
+    forgetCatalogue(CatalogueName::PauseMenu);
+    forgetCatalogue(CatalogueName::Global);
 }
 
 class FakeSound final : public Sound {

@@ -3,8 +3,11 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <set>
 
 #include "engine/app/Config.h"
@@ -44,7 +47,9 @@ ContentCheck::ContentCheck(std::string root) : root(std::move(root)) {
     while (this->root.size() > 1 && this->root.back() == '/') this->root.pop_back();
 }
 
-std::string ContentCheck::full(const std::string& path) const { return root.empty() ? path : root + "/" + path; }
+// The checks run from inside the root, as the game runs from the folder that
+// holds content/, so a path that climbs with ".." stops where the game's does.
+std::string ContentCheck::full(const std::string& path) const { return path; }
 
 void ContentCheck::problem(const std::string& what, const std::string& path, const std::string& detail) {
     report.push_back(what + ": " + path + (detail.empty() ? "" : " (" + detail + ")"));
@@ -236,10 +241,16 @@ void ContentCheck::checkFiles() {
 std::vector<std::string> ContentCheck::run() {
     report.clear();
     checked = 0;
+    char previous[PATH_MAX];
+    if (!getcwd(previous, sizeof previous) || chdir(root.c_str()) != 0) {
+        problem("cannot enter", root);
+        return report;
+    }
     checkCatalogue();
     checkConfiguration();
     checkSoundCatalogue();
     checkMusicTable();
     checkFiles();
+    if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

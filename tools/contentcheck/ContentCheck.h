@@ -10,7 +10,8 @@
 // beside them, plain or scrambled, read through the game's own content streams.
 class ContentCheck final {
 public:
-    // root: the folder that holds content/ (paths are "content/...").
+    // root: the folder that holds content/ (paths are "content/..."). A run
+    // works from inside it and returns to the working folder it started in.
     explicit ContentCheck(std::string root);
 
     // One line per missing or unreadable reference, in a stable order; empty

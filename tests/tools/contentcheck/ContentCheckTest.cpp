@@ -97,6 +97,23 @@ TEST(ContentCheck, EveryKindOfDamageIsNamedOnItsOwnLine) {
     EXPECT_EQ(problems.size(), std::size(damages) + 2) << join(problems);
 }
 
+TEST(ContentCheck, AFontPageOutsideTheTreeIsMissingAsItIsForTheGame) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // The page climbs out of the tree to a real picture the game would never reach.
+    fs::copy_file(dir.at("content/fonts/Vosk_0.png"), dir.at("outside.png"));
+    const std::string fnt = dir.at("content/fonts/Vosk.fnt");
+    std::ifstream in(fnt);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string climb = "../../../../../../../../../.." + dir.at("outside.png");
+    text.replace(text.find("\"Vosk_0.png\""), 12, "\"" + climb + "\"");
+    std::ofstream(fnt, std::ios::trunc) << text;
+    const std::vector<std::string> problems = ContentCheck(dir.path()).run();
+    ASSERT_EQ(problems.size(), 1u) << join(problems);
+    EXPECT_EQ(problems[0], "missing font page: content/fonts/" + climb);
+}
+
 TEST(ContentCheck, APackedAndScrambledTreeReadsLikeThePlainOne) {
     TempDir dir;
     ASSERT_TRUE(copyTree(dir));

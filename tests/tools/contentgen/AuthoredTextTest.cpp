@@ -1,6 +1,7 @@
 // Authored labels are refused when the game could not show them as written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 

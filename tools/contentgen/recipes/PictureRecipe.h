@@ -25,7 +25,11 @@
 // To add art: write a family function that adds rows to the registry (see
 // MenuRecipes.cpp for buttons with normal/over/pressed looks, PuzzleRecipes.cpp
 // for backdrops, tiles cut from one picture and frame strips), and call it from
-// pictureRecipes() in PictureRecipe.cpp.
+// pictureRecipes() in PictureRecipe.cpp. ArtKit.h has the building blocks
+// (buttons, looks, grounds, tiles, strips, lettering) and Motifs.h the shared
+// pictures (fingerprints, harbour view, letters, map, portraits, cogs, ...).
+// To replace a picture, change the row that makes its path; the registry keeps
+// the first recipe given for a path and lists repeats in duplicates().
 struct PictureRecipe {
     int width = 0;
     int height = 0;
