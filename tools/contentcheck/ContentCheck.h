@@ -6,7 +6,8 @@
 // Checks a content tree against everything the game references: every path of
 // the resource catalogue, the font pages of its fonts, the configuration, labels
 // file, cursors, sound-effect and music catalogues and the files they name, and
-// the label ids and sound names game code asks for. Folders may be zip archives
+// the label ids and sound names game code asks for, the keyframe animations and
+// the pictures they name, and the game flow's step types. Folders may be zip archives
 // beside them, plain or scrambled, read through the game's own content streams.
 class ContentCheck final {
 public:
@@ -32,6 +33,8 @@ private:
     void checkSoundCatalogue();
     void checkMusicTable();
     void checkFiles();
+    void checkAnimation(const std::string& path);
+    void checkGameFlow();
 
     std::string root;
     std::vector<std::string> report;
