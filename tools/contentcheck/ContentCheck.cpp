@@ -254,7 +254,10 @@ void ContentCheck::checkAnimation(const std::string& path) {
         object->Attribute("type", &type);
         const char* file = object->Attribute("file");
         if (type == 0) {
-            if (file && *file) checkImage(directoryOf(path) + file, "animation image");
+            if (file && *file) {
+                const std::string image = directoryOf(path) + file;
+                if (animationImagesSeen.insert(image).second) checkImage(image, "animation image");
+            }
             else problem("animation sprite without a file", path);
         }
         for (const TiXmlElement* key = object->FirstChildElement("KeyFrame"); key;
@@ -296,6 +299,7 @@ std::vector<std::string> ContentCheck::run() {
     checkSoundCatalogue();
     checkMusicTable();
     checkFiles();
+    animationImagesSeen.clear();
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();
     return report;

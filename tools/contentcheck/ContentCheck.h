@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,6 @@ private:
     std::string root;
     std::vector<std::string> report;
     size_t checked = 0;
+    // Sprites several animations (or sprites) share are checked once.
+    std::set<std::string> animationImagesSeen;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationElement2D.h"
+#include "engine/anim/KeyFrame.h"
 #include "engine/gui/Animation2D.h"
 #include "engine/gui/AnimationPlayer.h"
 #include "engine/render/GLGraphics.h"
@@ -55,6 +56,12 @@ TEST(AnimationContent, EveryAnimationLoadsEveryPictureAndEndsUnlessItLoops) {
             const Texture* texture = element->getTexture();
             ASSERT_TRUE(texture && texture->getImage()) << element->getFile() << " did not load";
             EXPECT_GT(texture->getWidth(), 0) << element->getFile();
+            // Where it starts, at its natural size, the sprite lies on the stage;
+            // a window picture larger than its stage would spill past its place.
+            const float x = element->get(SpriteValue::X), y = element->get(SpriteValue::Y);
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + texture->getWidth() <= anim.getRect().w &&
+                        y + texture->getHeight() <= anim.getRect().h)
+                << element->getFile() << " at " << x << ", " << y;
         }
 
         player.play(id, 0);

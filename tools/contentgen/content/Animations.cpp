@@ -178,7 +178,7 @@ constexpr int kMenuLoop = 8000;
 
 std::vector<SpriteImage> spriteImages() {
     return {
-        {kMessageDialogs + "MessageDialogPanel.png", paperPanel(480, 280, 0xD0A1u)},
+        {kMessageDialogs + "MessageDialogPanel.png", paperPanel(480, 300, 0xD0A1u)},
         {kTutorialDialogs + "Panel.png", sprite(600, 340, darkMessagePanel)},
         // The same pictures as the windows the screens draw once the opening ends.
         {kMenuDialogs + "Window.png", paperPanel(560, 480, 0x0F71u)},
@@ -283,10 +283,12 @@ AnimationDoc mainMenuWindow() {
 
 std::vector<AnimationDoc> animationDocuments() {
     return {
+        // Played at the box's anchor; centred, that is (272, 234), which puts a
+        // self-placed OK button (y = 344 + anchor y / 2) inside the lower edge.
         windowOpening(kMessageDialogs + "MessageDialogStart.xml", "MessageDialogStart", "MessageDialogPanel.png",
-                      480, 280, 0, 0),
+                      480, 300, 0, 0),
         windowClosing(kMessageDialogs + "MessageDialogClose.xml", "MessageDialogClose", "MessageDialogPanel.png",
-                      480, 280, 0, 0),
+                      480, 300, 0, 0),
         // Played at (0, 0) by the puzzles' message screens: the window frames their
         // text box (284, 264, 455 x 189) and the OK button below it.
         windowOpening(kTutorialDialogs + "MessageDialogStart.xml", "TutorialDialogStart", "Panel.png", 1024, 768,
