@@ -238,6 +238,64 @@ void ContentCheck::checkFiles() {
     }
 }
 
+void ContentCheck::checkAnimation(const std::string& path) {
+    ++checked;
+    TiXmlDocument doc;
+    const TiXmlElement* scene = loadXmlDocument(doc, full(path)) ? doc.FirstChildElement("Scene") : nullptr;
+    if (!scene) {
+        problem(readable(path) ? "cannot parse animation" : "missing animation", path);
+        return;
+    }
+    const TiXmlElement* screen = scene->FirstChildElement("Screen");
+    int width = 0, height = 0;
+    if (!screen || !screen->Attribute("Width", &width) || !screen->Attribute("Height", &height) || width <= 0 ||
+        height <= 0)
+        problem("animation without a stage size", path);
+    // The player needs every one of these on an image keyframe.
+    static const char* const kKeyValues[] = {"x", "y", "z", "ScaleX", "ScaleY", "Angle", "Red", "Green", "Blue", "Alpha"};
+    for (const TiXmlElement* object = scene->FirstChildElement("Object"); object;
+         object = object->NextSiblingElement("Object")) {
+        int type = 0;
+        object->Attribute("type", &type);
+        const char* file = object->Attribute("file");
+        if (type == 0) {
+            if (file && *file) {
+                const std::string image = directoryOf(path) + file;
+                if (animationImagesSeen.insert(image).second) checkImage(image, "animation image");
+            }
+            else problem("animation sprite without a file", path);
+        }
+        for (const TiXmlElement* key = object->FirstChildElement("KeyFrame"); key;
+             key = key->NextSiblingElement("KeyFrame")) {
+            int keyType = 0;
+            key->Attribute("Type", &keyType);
+            if (keyType != 0) continue;
+            for (const char* name : kKeyValues) {
+                if (key->Attribute(name)) continue;
+                problem("animation keyframe without " + std::string(name), path);
+                break;
+            }
+        }
+    }
+}
+
+void ContentCheck::checkGameFlow() {
+    ++checked;
+    TiXmlDocument doc;
+    const TiXmlElement* flow = loadXmlDocument(doc, full(kGameFlowDocument)) ? doc.FirstChildElement("GameFlow") : nullptr;
+    if (!flow) {
+        problem(readable(kGameFlowDocument) ? "cannot parse XML" : "missing XML", kGameFlowDocument);
+        return;
+    }
+    if (!flow->FirstChildElement("Screen")) problem("game flow without steps", kGameFlowDocument);
+    const std::set<std::string> known(gameFlowStepTypes().begin(), gameFlowStepTypes().end());
+    for (const TiXmlElement* step = flow->FirstChildElement("Screen"); step; step = step->NextSiblingElement("Screen")) {
+        ++checked;
+        const char* type = step->Attribute("type");
+        if (!type || !known.count(type)) problem("unknown step type", type ? type : "(none)", kGameFlowDocument);
+    }
+}
+
 std::vector<std::string> ContentCheck::run() {
     report.clear();
     checked = 0;
@@ -251,6 +309,9 @@ std::vector<std::string> ContentCheck::run() {
     checkSoundCatalogue();
     checkMusicTable();
     checkFiles();
+    animationImagesSeen.clear();
+    for (const char* path : referencedAnimations()) checkAnimation(path);
+    checkGameFlow();
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

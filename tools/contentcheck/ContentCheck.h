@@ -1,12 +1,14 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 // Checks a content tree against everything the game references: every path of
 // the resource catalogue, the font pages of its fonts, the configuration, labels
 // file, cursors, sound-effect and music catalogues and the files they name, and
-// the label ids and sound names game code asks for. Folders may be zip archives
+// the label ids and sound names game code asks for, the keyframe animations and
+// the pictures they name, and the game flow's step types. Folders may be zip archives
 // beside them, plain or scrambled, read through the game's own content streams.
 class ContentCheck final {
 public:
@@ -33,8 +35,12 @@ private:
     void checkSoundCatalogue();
     void checkMusicTable();
     void checkFiles();
+    void checkAnimation(const std::string& path);
+    void checkGameFlow();
 
     std::string root;
     std::vector<std::string> report;
     size_t checked = 0;
+    // Sprites several animations (or sprites) share are checked once.
+    std::set<std::string> animationImagesSeen;
 };

@@ -23,7 +23,7 @@ bool generate(const std::string& root) {
         {"catalogue pictures", writeCataloguePictures}, {"cursors", writeCursors},
         {"icon", writeIcon},               {"object samples", writeObjectSamples},
         {"credits", writeCredits},         {"authored texts", writeAuthoredText},
-        {"sounds and music", writeSoundContent},
+        {"sounds and music", writeSoundContent}, {"animations", writeAnimations},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

@@ -54,6 +54,28 @@ const char* const kSoundNames[] = {
     "MG_DOORLOCK_SMALL_WHEEL_ROTATE", "MG_DOORLOCK_LATCH_CLICK",
 };
 
+const char* const kAnimations[] = {
+    // Message and question boxes, opening and closing
+    "content/dialogs/MessageDialogStart.xml", "content/dialogs/MessageDialogClose.xml",
+    // Tutorial messages and the puzzles' message screens
+    "content/animations/MessageDialog/MessageDialogStart.xml",
+    "content/animations/MessageDialog/MessageDialogClose.xml",
+    // Options and pause windows
+    "content/images/menus/dialog/CustomDialogStart.xml", "content/images/menus/dialog/CustomDialogClose.xml",
+    // Player profiles window
+    "content/images/menus/profiles/CustomDialogStart.xml", "content/images/menus/profiles/CustomDialogClose.xml",
+    // The hint shown on an item, and the main menu's living background
+    "content/images/scenegui/HintAnim/HintFIN.xml", "content/images/menus/mainmenu/Anim/MM.xml",
+};
+
+const char* const kStepTypes[] = {
+    "scene", "mainmenu", "journal", "StaticImageScreen", "StaticTextScreen", "Diary", "StoryDialog",
+    "MgMemory", "MgFingerOrder", "MgLetterPuzzle", "MgPotionMixing", "MgDressTheDoll", "MgFootprints",
+    "MgChainPieces", "MgFingerFinder2", "MgPictureDevelop", "MgDeflector", "MgSceneDiff", "MgMusicBox",
+    "MgDollStage", "MgFingerFinder", "MgFingerDiff", "MgDoorlock", "MgFaceCompare", "MgFingerMover",
+    "MgPathfinding", "MgFingerCompare",
+};
+
 template <typename T, size_t N>
 ConstList<T> listOf(const T (&array)[N]) {
     return ConstList<T>{array, N};
@@ -64,3 +86,5 @@ ConstList<T> listOf(const T (&array)[N]) {
 ConstList<const char*> referencedFiles() { return listOf(kFiles); }
 ConstList<const char*> referencedLabelIds() { return listOf(kLabelIds); }
 ConstList<const char*> referencedSoundNames() { return listOf(kSoundNames); }
+ConstList<const char*> referencedAnimations() { return listOf(kAnimations); }
+ConstList<const char*> gameFlowStepTypes() { return listOf(kStepTypes); }

@@ -22,9 +22,17 @@ inline constexpr const char* kConfigDocument = "content/config/config.xml";
 inline constexpr const char* kSoundDocument = "content/config/sfx.xml";
 inline constexpr const char* kMusicDocument = "content/config/scene/music.xml";
 
+// The story's steps (root "GameFlow", one "Screen" per step).
+inline constexpr const char* kGameFlowDocument = "content/config/GameFlow.xml";
+
 // Files opened by a fixed path that are neither XML nor in the catalogue.
 ConstList<const char*> referencedFiles();
 // Label ids game code asks the label manager for by name.
 ConstList<const char*> referencedLabelIds();
 // Sound-effect names game code plays through the sound-effect catalogue.
 ConstList<const char*> referencedSoundNames();
+// Keyframe animation files game code loads by a fixed path; each names its
+// pictures relative to its own folder.
+ConstList<const char*> referencedAnimations();
+// Every step type a "Screen" of the game flow may name.
+ConstList<const char*> gameFlowStepTypes();

@@ -51,7 +51,16 @@ std::set<std::string> namedFiles(const std::string& root) {
                 if (p->Attribute("file")) named.insert(rel.substr(0, rel.rfind('/') + 1) + p->Attribute("file"));
         }
     }
-    for (const char* doc : {kConfigDocument, kSoundDocument, kMusicDocument}) add(doc);
+    for (const char* doc : {kConfigDocument, kSoundDocument, kMusicDocument, kGameFlowDocument}) add(doc);
+    // Animations and the sprites each names beside itself.
+    for (const char* animation : referencedAnimations()) {
+        add(animation);
+        TiXmlDocument doc;
+        const std::string rel = std::string(animation).substr(8);
+        if (!doc.LoadFile((root + "/" + rel).c_str()) || !doc.RootElement()) continue;
+        for (const TiXmlElement* o = doc.RootElement()->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
+            if (o->Attribute("file")) named.insert(rel.substr(0, rel.rfind('/') + 1) + o->Attribute("file"));
+    }
     for (const char* file : referencedFiles()) add(file);
     add("content/config/Labels_EN.xml");  // named by config.xml
     // Files the sound catalogue and the music table name.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/contentgen/core/Files.h"
+#include "tools/contentgen/text/GameFlowContent.h"
 #include "tools/contentgen/text/LabelsContent.h"
 
 namespace {
@@ -44,6 +45,7 @@ std::vector<std::string> problemsOf(const std::string& text) {
     if (doc.Error()) return {std::string("not well-formed XML: ") + doc.ErrorDesc()};
     if (!doc.RootElement()) return {"no root element"};
     if (doc.RootElement()->ValueStr() == "Strings") return labelsProblems(text);
+    if (doc.RootElement()->ValueStr() == "GameFlow") return gameFlowProblems(*doc.RootElement());
     return {};
 }
 
