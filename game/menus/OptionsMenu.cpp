@@ -241,5 +241,5 @@ void OptionsMenu::drawForeground(Graphics& g) {
                                   false);
     }
     if (versionFont)
-        versionFont->drawTextInRect(g, Rect(at.x, at.y + 454, windowWidth - 24, 20), versionText, ink, 1, 2, false);
+        versionFont->drawTextInRect(g, Rect(at.x, at.y + 446, windowWidth - 28, 20), versionText, ink, 1, 2, false);
 }

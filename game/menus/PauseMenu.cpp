@@ -13,7 +13,8 @@
 namespace {
 constexpr int firstButtonRow = 150;
 constexpr int buttonSpacing = 90;
-const Color ink(43, 33, 24);
+// Light lettering on the dark wood of the buttons.
+const Color caption(240, 222, 178);
 }  // namespace
 
 PauseMenu::PauseMenu(GameApp& gameApp, DisplayModeControl& displayControl, PauseMenuActions menuActions)
@@ -49,7 +50,7 @@ void PauseMenu::showContent() {
         button->setPosition(at.x + (windowWidth - size.w) / 2, at.y + firstButtonRow + id * buttonSpacing);
         if (font && app.getLabelManager())
             button->setLabel(font, app.getLabelManager()->getLabel(captions[id]), Rect(0, 0, size.w, size.h), 2,
-                             ink);
+                             caption);
         buttons[id] = button;
         addWidget(button);
     }

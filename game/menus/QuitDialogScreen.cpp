@@ -15,6 +15,8 @@ namespace {
 constexpr int boxWidth = 500;
 constexpr int boxHeight = 300;
 const Color ink(43, 33, 24);
+// Light lettering on the dark wood of the buttons.
+const Color caption(240, 222, 178);
 }  // namespace
 
 QuitDialogScreen::QuitDialogScreen(GameApp& gameApp) : ScreenBase("QuitDialogScreen"), app(gameApp) {
@@ -49,7 +51,7 @@ void QuitDialogScreen::loadResources() {
         Point(settings.anchor.x + (boxWidth - 2 * buttonWidth - MessageQuestionDialogSimple::buttonGap) / 2,
               settings.anchor.y + boxHeight - buttonHeight - 30);
     settings.buttonFont = catalogueFont(CatalogueId::FONT_BTN_TEXT);
-    settings.buttonCaptionColor = ink;
+    settings.buttonCaptionColor = caption;
     settings.noCaption = label("LABEL_NO");
     settings.yesCaption = label("LABEL_YES");
 }

@@ -125,7 +125,7 @@ TEST_F(MenuShots, MessageBoxDrawsHeaderCaptionMessageAndButton) {
     s.buttonNormal = catalogueTexture(CatalogueId::GTEX_BTN);
     s.buttonOver = s.buttonPressed = catalogueTexture(CatalogueId::GTEX_BTN_OVER);
     s.buttonFont = catalogueFont(CatalogueId::FONT_BTN_TEXT);
-    s.buttonCaptionColor = Color(43, 33, 24);
+    s.buttonCaptionColor = Color(240, 222, 178);
     s.buttonCaption = app->getLabelManager()->getLabel("LABEL_OK");
     screen->addWidget(new MessageDialogSimple(s));
     step(500);
