@@ -9,7 +9,8 @@
 class Font;
 class Texture;
 
-// Told once a message box has played its closing animation.
+// Told once a message box has played its closing animation. The box takes
+// itself off the screen right after, so the listener must not remove it.
 class MessageDialogListener {
 public:
     virtual ~MessageDialogListener() = default;

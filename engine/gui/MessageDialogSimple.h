@@ -56,7 +56,7 @@ protected:
     // The closing animation has ended (or there was none to play).
     virtual void closingFinished();
 
-    // Records nothing; answers close the box or, without a player, remove it.
+    // After an answer: play the closing, or without a player leave at once.
     void closeOrRemove();
     StaticImageButton* addButton(int id, const std::string& caption, const Point& at);
     // The OK position, or the first button's when there are several.
