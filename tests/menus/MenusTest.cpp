@@ -136,6 +136,21 @@ TEST_F(Menus, RefusedModeSwitchLeavesTheStoreWithTheModeInUse) {
     EXPECT_EQ(app->stored<char>(StoreKey::fullScreen), 0);
 }
 
+// A store without the settings (an old or damaged file) leaves the options
+// working on the sound system and the display alone.
+TEST_F(Menus, OptionsWorkWithAStoreLackingTheSettings) {
+    app->setSaveGame(new MemoryStore);
+    app->store = nullptr;
+    OptionsMenu* menu = openOptions();
+    drag(*menu->getSlider(OptionsMenu::SoundSlider), 1020);
+    clickCentre(menu->getCheckBox(OptionsMenu::HardwareCursorBox)->getRect());
+    clickCentre(menu->getCheckBox(OptionsMenu::FullScreenBox)->getRect());
+    clickCentre(menu->getButton(OptionsMenu::OkButton)->getRect());
+    step(100);
+    EXPECT_EQ(calls, (Calls{"channel -1 64", "channel -1 128", "system cursor"}));
+    EXPECT_EQ(top(), nullptr);
+}
+
 // With its window animations the options build their widgets only once the
 // opening has played, and nothing answers while the closing plays.
 TEST_F(Menus, OptionsWidgetsWaitForTheOpeningAndAreDeadDuringTheClosing) {
