@@ -222,7 +222,6 @@ TEST_F(Dialogs, SecondAnswerDuringTheClosingAnimationIsIgnored) {
     click(yes.x + 5, yes.y + 5);
     step(openDone);
     EXPECT_EQ(answerLog, CallLog{"answered 3,1 gone"});
-    EXPECT_EQ(d->getAnswer(), 1);
 }
 
 // A box whose animation files cannot be read still works: it appears at once

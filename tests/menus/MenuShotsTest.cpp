@@ -132,6 +132,9 @@ TEST_F(MenuShots, MessageBoxDrawsHeaderCaptionMessageAndButton) {
     drawFrame();
     shoot("message");
     EXPECT_GT(brightness(pixel(262 + 20, 234 + 250)), 600) << "no box";
+    // The screen logs into, and the box draws, what this test holds.
+    app->popState();
+    app->endFrame();
 }
 
 }  // namespace
