@@ -12,6 +12,7 @@ bool writeCursors(const std::string& contentRoot);    // images/cursors/pointer.
 bool writeIcon(const std::string& contentRoot);       // icon/CVIcon.bmp
 bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>.png
 bool writeCredits(const std::string& contentRoot);    // CREDITS
+bool writeIntroContent(const std::string& contentRoot);  // images/logos, images/intro, sfx/intro, config/IntroSettings.xml
 
 // Sizes the game and the tests rely on.
 inline constexpr int kDefaultButtonWidth = 200;
