@@ -156,9 +156,14 @@ void IntroScreen::mousePressed(MouseEvent&) {
 }
 
 void IntroScreen::drawBackground(Graphics& g) {
-    g.fillRect(0, 0, LogicalSize::width, LogicalSize::height, Color(0, 0, 0));
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (pictureAlphas[i] > 0) g.drawImage(0, 0, pictures[i], Color(255, 255, 255, uint8_t(std::clamp(pictureAlphas[i], 0, 255))));
+    // Pictures under a fully shown one are hidden: drawing them would only cost fill rate.
+    size_t first = pictures.size();
+    while (first > 0 && pictureAlphas[first - 1] < 255) --first;
+    if (first == 0) g.fillRect(0, 0, LogicalSize::width, LogicalSize::height, Color(0, 0, 0));
+    for (size_t i = first > 0 ? first - 1 : 0; i < pictures.size(); ++i) {
+        const int alpha = std::clamp(pictureAlphas[i], 0, 255);
+        if (alpha > 0) g.drawImage(0, 0, pictures[i], Color(255, 255, 255, uint8_t(alpha)));
+    }
     if (fog) {
         // Two copies side by side, so the drift never shows an edge.
         const int w = fog->getWidth();

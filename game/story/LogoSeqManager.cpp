@@ -4,7 +4,7 @@
 #include "engine/core/LogicalSize.h"
 #include "engine/gui/Animation2D.h"
 #include "engine/gui/AnimationPlayer.h"
-#include "engine/gui/MouseListeningWidget.h"
+#include "engine/app/MouseEvent.h"
 #include "engine/gui/Transition.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/Graphics.h"
@@ -19,12 +19,15 @@ LogoSeqManager::LogoSeqManager(std::vector<LogoScreenDef> logoList)
 
 LogoSeqManager::~LogoSeqManager() { clearCurrent(); }
 
-void LogoSeqManager::createWidgets() {
-    // Catches clicks anywhere, below the logo itself.
-    auto* clicks = new MouseListeningWidget(this);
-    clicks->setRect(Rect(0, 0, -1000, LogicalSize::width, LogicalSize::height));
-    addWidget(clicks);
-    showNextLogo();
+void LogoSeqManager::createWidgets() { showNextLogo(); }
+
+void LogoSeqManager::handleEvent(MouseEvent& event) {
+    // Heard before the widgets: an animation covering the screen would take the press.
+    if (event.type == MouseEvent::Pressed && phase != Leaving && currentLogo() >= 0) {
+        showNextLogo();
+        return;
+    }
+    ScreenBase::handleEvent(event);
 }
 
 void LogoSeqManager::showNextLogo() {
@@ -83,10 +86,6 @@ void LogoSeqManager::animationFinished(int id) {
 
 void LogoSeqManager::actionFinished(int id) {
     if (id == index) showNextLogo();
-}
-
-void LogoSeqManager::mousePressed(MouseEvent&) {
-    if (phase != Leaving && currentLogo() >= 0) showNextLogo();
 }
 
 void LogoSeqManager::onLeft(int) {

@@ -25,7 +25,7 @@ public:
 
     void animationFinished(int id) override;
     void actionFinished(int id) override;
-    void mousePressed(MouseEvent& event) override;
+    void handleEvent(MouseEvent& event) override;
 
     // The logo on show, -1 before the first and past the last.
     int currentLogo() const { return index < int(logos.size()) ? index : -1; }

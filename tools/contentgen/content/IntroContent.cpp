@@ -358,10 +358,10 @@ bool writeFog(const std::string& root) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         const double fall = std::sin(kPi * y / h);  // thin at the top and the bottom edge
         for (int x = 0; x < w; ++x) {
-            // Periodic in x: the noise is sampled on a circle so both edges meet.
-            const double a = 2 * kPi * x / w;
-            const double n = noise.fbm(3 + 2.5 * std::cos(a), 3 + 2.5 * std::sin(a) + y / 70.0, 4);
-            const double alpha = std::max(0.0, std::min(1.0, (n - 0.35) * 1.6)) * fall * 0.55;
+            // Noise at x blended with noise one width back, so the right edge meets the left.
+            const double t = double(x) / w;
+            const double n = noise.fbm(x / 150.0, y / 55.0, 4) * (1 - t) + noise.fbm((x - w) / 150.0, y / 55.0, 4) * t;
+            const double alpha = std::max(0.0, std::min(1.0, (n - 0.38) * 2.2)) * fall * 0.6;
             const uint32_t av = uint32_t(alpha * 255);
             const uint32_t shade = uint32_t(0.85 * av);  // premultiplied pale grey-blue
             row[x] = av << 24 | shade << 16 | uint32_t(0.88 * av) << 8 | uint32_t(0.92 * av);
