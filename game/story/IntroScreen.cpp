@@ -10,7 +10,6 @@
 #include "engine/audio/MixSound.h"
 #include "engine/core/Alignment.h"
 #include "engine/core/LogicalSize.h"
-#include "engine/gui/MouseListeningWidget.h"
 #include "engine/gui/Transition.h"
 #include "engine/render/Font.h"
 #include "engine/render/GLTexture.h"
@@ -105,9 +104,6 @@ void IntroScreen::loadResources() {
 }
 
 void IntroScreen::createWidgets() {
-    auto* clicks = new MouseListeningWidget(this);
-    clicks->setRect(Rect(0, 0, -1000, LogicalSize::width, LogicalSize::height));
-    addWidget(clicks);
     startActions();
     if (loop) loop->play(-1);
     if (voiceOver) voiceOver->play(0);

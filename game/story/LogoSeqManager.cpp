@@ -19,7 +19,8 @@ LogoSeqManager::LogoSeqManager(std::vector<LogoScreenDef> logoList)
 
 LogoSeqManager::~LogoSeqManager() { clearCurrent(); }
 
-void LogoSeqManager::createWidgets() { showNextLogo(); }
+// Started once entered: a close while the screen is still being entered would be undone by the entering.
+void LogoSeqManager::onEntered() { showNextLogo(); }
 
 void LogoSeqManager::handleEvent(MouseEvent& event) {
     // Heard before the widgets: an animation covering the screen would take the press.

@@ -32,7 +32,8 @@ public:
 
 protected:
     void loadResources() override {}
-    void createWidgets() override;
+    void createWidgets() override {}
+    void onEntered() override;
     void onUpdate(int dt) override;
     void drawBackground(Graphics& g) override;
     void onLeft(int result) override;

@@ -43,6 +43,14 @@ TEST(LogoSequenceScenario, UnshowableLogosAreSkippedAndPicturesStayTheirTime) {
     EXPECT_EQ(game.count<LogoSeqManager>(), 1) << "only the game's own sequence, suspended beneath";
 }
 
+TEST(LogoSequenceScenario, NothingShowableGoesStraightToTheIntro) {
+    GameScenario game;
+    ASSERT_TRUE(game.booted());
+    game.app().launchState(new LogoSeqManager({{"ANIMATION", "content/", "nowhere.xml"}, {"IMAGE", "", ""}}));
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("INTRO"); }, 100));
+    EXPECT_EQ(game.count<LogoSeqManager>(), 1);
+}
+
 TEST(LogoSequenceScenario, TheEndOfTheStoryLeadsToTheMainMenu) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
