@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Black-box check of the real executable: it opens its window, F8 writes
-# ScrShot1.bmp then ScrShot2.bmp (1024x768) under the user-data root, and closing
-# with Alt+F4 ends it with exit code 0 and leaves the settings store behind. Needs a display (the suite's Xvfb) and xdotool.
+# Black-box check of the real executable with a fresh user-data folder: it opens
+# its window and shows the studio logo, then the intro (checked through F8
+# screenshots, ScrShot1.bmp and ScrShot2.bmp, 1024x768); Alt+F4 (the same quit
+# request as closing the window) ends it with exit code 0, leaving the settings
+# store with the bytes it was created with; and SDL's disk audio driver records
+# the menu music, not silence. Needs a display (the suite's Xvfb) and xdotool.
 set -uo pipefail
 
 exe="${1:?usage: smoke.sh path/to/corvane}"
@@ -19,7 +22,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   echo "--- program output ---"
-  cat "$work/out.txt" 2>/dev/null
+  tail -n 40 "$work/out.txt" 2>/dev/null
   exit 1
 }
 
@@ -32,30 +35,51 @@ wait_for() {
   return 1
 }
 
-APPDATA="$work/data" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$exe" >"$work/out.txt" 2>&1 &
+audio="$work/audio.raw"
+APPDATA="$work/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$exe" >"$work/out.txt" 2>&1 &
 pid=$!
 
 wait_for 'win=$(xdotool search --name "^Corvane and Vosk$" 2>/dev/null | head -n1); [ -n "$win" ]' 150 ||
   fail "no window appeared"
-# Let a few frames be drawn, then give the window the keyboard.
+data="$work/data/CorvaneAndVosk"
+store="$data/progress.sav"
+wait_for "[ -s '$store' ]" 50 || fail "no store file was made at the first start"
+cp "$store" "$work/store.at-start"
+# Let the logo come in, then give the window the keyboard.
 sleep 1
 xdotool windowfocus --sync "$win"
 sleep 0.3
 
-shots="$work/data/CorvaneAndVosk/ScreenShots"
+shots="$data/ScreenShots"
 bmp_size() {  # width height bits of a BMP file
   od -An -t d4 -j 18 -N 8 "$1" | tr -s ' ' | sed 's/^ //' | tr '\n' ' '
   od -An -t d2 -j 28 -N 2 "$1" | tr -d ' '
 }
-for n in 1 2; do
+# Sum of the three colour bytes of pixel (x, y), top-left origin, of a 32-bit bottom-up BMP.
+brightness() {
+  local file=$1 x=$2 y=$3 offset
+  offset=$(od -An -t u4 -j 10 -N 4 "$file" | tr -d ' ')
+  od -An -t u1 -j $((offset + ((767 - y) * 1024 + x) * 4)) -N 3 "$file" | awk '{ print $1 + $2 + $3 }'
+}
+shoot() {  # n: takes ScrShotn.bmp and checks its size
   xdotool key F8
-  wait_for "[ -s '$shots/ScrShot$n.bmp' ]" 50 || fail "ScrShot$n.bmp was not written"
+  wait_for "[ -s '$shots/ScrShot$1.bmp' ]" 50 || fail "ScrShot$1.bmp was not written"
   sleep 0.3
-  read -r w h bits <<<"$(bmp_size "$shots/ScrShot$n.bmp")"
-  [ "$w" = 1024 ] && [ "$h" = 768 ] || fail "ScrShot$n.bmp is ${w}x${h}"
-  [ "$bits" = 32 ] || fail "ScrShot$n.bmp has $bits bits per pixel"
-  echo "ScrShot$n.bmp: ${w}x${h}, $bits bits"
-done
+  read -r w h bits <<<"$(bmp_size "$shots/ScrShot$1.bmp")"
+  [ "$w" = 1024 ] && [ "$h" = 768 ] || fail "ScrShot$1.bmp is ${w}x${h}"
+  [ "$bits" = 32 ] || fail "ScrShot$1.bmp has $bits bits per pixel"
+}
+
+shoot 1
+logo="$shots/ScrShot1.bmp"
+[ "$(brightness "$logo" 300 500)" -gt 550 ] || fail "no paper card of the logo in ScrShot1.bmp"
+[ "$(brightness "$logo" 20 20)" -lt 30 ] || fail "the logo is not on black in ScrShot1.bmp"
+echo "ScrShot1.bmp: the logo"
+# The logo lasts under five seconds; the intro follows with its night pictures.
+sleep 6
+shoot 2
+[ "$(brightness "$shots/ScrShot2.bmp" 512 100)" -lt 250 ] || fail "no night sky of the intro in ScrShot2.bmp"
+echo "ScrShot2.bmp: the intro"
 
 xdotool key alt+F4 2>/dev/null
 for _ in $(seq 100); do
@@ -70,9 +94,14 @@ code=$?
 pid=""
 [ "$code" = 0 ] || fail "exit code $code"
 
-# The settings store was made at the first start and saved on the way out.
-store="$(find "$work/data/CorvaneAndVosk" -maxdepth 1 -type f | head -n1)"
-[ -n "$store" ] || fail "no store file under $work/data/CorvaneAndVosk"
-[ "$(tail -c +5 "$store" | head -c 10)" = "OMSG_CV001" ] || fail "store $store does not carry the identity after its length"
-echo "store: $(basename "$store"), $(stat -c %s "$store") bytes"
+[ -s "$store" ] || fail "no store file at $store after exit"
+[ "$(tail -c +5 "$store" | head -c 10)" = "OMSG_CV001" ] || fail "store does not carry the identity after its length"
+cmp -s "$store" "$work/store.at-start" || fail "the store saved on exit differs from the defaults written at start"
+echo "store: $(basename "$store"), $(stat -c %s "$store") bytes, the defaults"
+
+# The first two seconds of the recording (16-bit stereo, 44100 Hz) hold only the
+# menu music: its loudest sample must be well above silence.
+peak=$(head -c 352800 "$audio" 2>/dev/null | od -An -v -t d2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
+[ "${peak:-0}" -gt 1000 ] || fail "the recorded output is silent (peak $peak)"
+echo "audio: menu music recorded, peak $peak"
 echo "1 passed, 0 failed"

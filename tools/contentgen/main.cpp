@@ -24,6 +24,7 @@ bool generate(const std::string& root) {
         {"icon", writeIcon},               {"object samples", writeObjectSamples},
         {"credits", writeCredits},         {"authored texts", writeAuthoredText},
         {"sounds and music", writeSoundContent}, {"animations", writeAnimations},
+        {"logos and intro", writeIntroContent},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

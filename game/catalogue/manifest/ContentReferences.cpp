@@ -4,6 +4,14 @@ namespace {
 
 const char* const kFiles[] = {
     "content/icon/CVIcon.bmp",  // the window icon
+    // The logo config.xml lists, with the pictures its animation names.
+    "content/images/logos/StudioLogo.xml", "content/images/logos/Card.png", "content/images/logos/Mark.png",
+    "content/images/logos/Name.png",
+    // The intro: its settings and what they name.
+    "content/config/IntroSettings.xml", "content/images/intro/HarbourNight1.jpg",
+    "content/images/intro/HarbourNight2.jpg", "content/images/intro/HarbourNight3.jpg",
+    "content/images/intro/HarbourNight4.jpg", "content/images/intro/Fog.png", "content/sfx/intro/IntroLoop.ogg",
+    "content/sfx/intro/IntroNarration.ogg",
 };
 
 const char* const kLabelIds[] = {

@@ -25,7 +25,8 @@ inline constexpr const char* kMusicDocument = "content/config/scene/music.xml";
 // The story's steps (root "GameFlow", one "Screen" per step).
 inline constexpr const char* kGameFlowDocument = "content/config/GameFlow.xml";
 
-// Files opened by a fixed path that are neither XML nor in the catalogue.
+// Files outside the catalogue opened by a fixed path or named by the files
+// the game reads (config.xml's logos, IntroSettings.xml).
 ConstList<const char*> referencedFiles();
 // Label ids game code asks the label manager for by name.
 ConstList<const char*> referencedLabelIds();

@@ -7,7 +7,7 @@
 
 #include "engine/app/KeyboardHook.h"
 #include "engine/app/Platform.h"
-#include "game/EngineDemoApp.h"
+#include "game/CorvaneAndVoskApp.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(KeyboardHook, TheGameSwitchesTheHookWithFullScreen) {
     const std::string folder = Platform::executableDir();
     std::string expected;
     {
-        EngineDemoApp app;
+        CorvaneAndVoskApp app;
         expected += "install;";
         EXPECT_EQ(callsSoFar(folder), expected);
         app.setFrameDelay(0);
@@ -61,6 +61,7 @@ TEST(KeyboardHook, TheGameSwitchesTheHookWithFullScreen) {
         ASSERT_TRUE(app.hasWindow());
         app.startFrameTiming();
 
+        // The full-screen setting may already have switched it on in init.
         app.setFullScreen(true);
         expected += "enable 1;";
         EXPECT_EQ(callsSoFar(folder), expected);

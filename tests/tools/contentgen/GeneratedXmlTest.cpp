@@ -33,7 +33,9 @@ TEST(GeneratedXml, ConfigurationReadsBackThroughTheGameReader) {
     EXPECT_EQ(config.saveFileName, "progress.sav");
     EXPECT_EQ(config.language, "EN");
     EXPECT_EQ(config.labelsFile, "content/config/Labels_EN.xml");
-    EXPECT_TRUE(config.logoScreens.empty());
+    ASSERT_EQ(config.logoScreens.size(), 1u);
+    EXPECT_EQ(config.logoScreens[0].type, "ANIMATION");
+    EXPECT_EQ(config.logoScreens[0].folder + config.logoScreens[0].fileName, "content/images/logos/StudioLogo.xml");
     ASSERT_EQ(config.cursors.size(), 2u);
     EXPECT_EQ(config.cursors[0].imageFile, "pointer.png");
     EXPECT_EQ(config.cursors[1].imageFile, "hand.png");

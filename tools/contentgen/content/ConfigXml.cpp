@@ -31,7 +31,13 @@ bool writeConfigXml(const std::string& contentRoot) {
     language->SetAttribute("labels", kLabelsFileEN);
     root->LinkEndChild(language);
 
-    root->LinkEndChild(new TiXmlElement("LogoScreens"));
+    auto* logos = new TiXmlElement("LogoScreens");
+    auto* studio = new TiXmlElement("Screen");
+    studio->SetAttribute("type", "ANIMATION");
+    studio->SetAttribute("folder", "content/images/logos/");
+    studio->SetAttribute("filename", "StudioLogo.xml");
+    logos->LinkEndChild(studio);
+    root->LinkEndChild(logos);
 
     auto* cursors = new TiXmlElement("MouseCursors");
     cursors->SetAttribute("folder", "content/images/cursors/");

@@ -13,6 +13,7 @@ bool writeIcon(const std::string& contentRoot);       // icon/CVIcon.bmp
 bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>.png
 bool writeCredits(const std::string& contentRoot);    // CREDITS
 bool writeAnimations(const std::string& contentRoot);  // dialog, hint and main-menu animations and their sprites
+bool writeIntroContent(const std::string& contentRoot);  // images/logos, images/intro, sfx/intro, config/IntroSettings.xml
 
 // Sizes the game and the tests rely on.
 inline constexpr int kDefaultButtonWidth = 200;

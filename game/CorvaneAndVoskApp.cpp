@@ -1,0 +1,180 @@
+#include "game/CorvaneAndVoskApp.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/app/Config.h"
+#include "engine/app/Platform.h"
+#include "engine/app/SettingsStore.h"
+#include "engine/audio/MixMusic.h"
+#include "engine/audio/MixSound.h"
+#include "engine/audio/SfxContainer.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/Music.h"
+#include "engine/gui/GlobalGamePauseScreen.h"
+#include "engine/render/LabelManager.h"
+#include "engine/render/ResourceManager.h"
+#include "engine/save/FileSaveGame.h"
+#include "engine/save/GenericEntry.h"
+#include "engine/save/PlayerProfiles.h"
+#include "engine/save/StoreSettings.h"
+#include "game/DemoScreen.h"
+#include "game/catalogue/ResourceCatalogue.h"
+#include "game/catalogue/manifest/ContentReferences.h"
+#include "game/flow/GameFlow.h"
+#include "game/story/LogoSeqManager.h"
+
+namespace {
+
+const char* const kIconFile = "content/icon/CVIcon.bmp";
+const char* const kGameFlowFile = "content/config/GameFlow.xml";
+const char* const kMenuMusic = "MUSIC_MENU_THEME";
+
+}  // namespace
+
+CorvaneAndVoskApp* CorvaneAndVoskApp::running = nullptr;
+
+CorvaneAndVoskApp::CorvaneAndVoskApp() {
+    running = this;
+    Config& config = Config::instance();
+    // What a config.xml without these elements leaves.
+    config.saveFolder = "CorvaneAndVosk";
+    config.saveFileName = "progress.sav";
+    config.windowCaption = "Corvane and Vosk";
+    config.load(kConfigDocument);
+    labelManager->load(config.labelsFile);
+    setCaption(config.windowCaption.c_str());
+    // The profiles hand the active profile's progress to the flow while the
+    // store loads, so the flow must be known to them first.
+    PlayerProfiles::instance().setGameProgress(&GameFlow::instance());
+    setSaveGame(openSettingsStore(getIdentity(), PlayerProfiles::instance()).release());
+    if (keyboardHook.load()) keyboardHook.install();
+}
+
+CorvaneAndVoskApp::~CorvaneAndVoskApp() {
+    keyboardHook.uninstall();
+    running = nullptr;
+    exitAllStates();
+    PlayerProfiles::instance().setGameProgress(nullptr);
+}
+
+void CorvaneAndVoskApp::registerStepTypes() {
+    GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
+}
+
+void CorvaneAndVoskApp::init() {
+    registerStepTypes();
+    // The story lives as long as the process: a second game in one process must not append it again.
+    if (GameFlow::instance().stepCount() == 0) GameFlow::instance().load(kGameFlowFile);
+    const Config& config = Config::instance();
+    initVideo(config.width, config.height, config.bitDepth, false);
+    if (!hasWindow()) return;
+    std::srand(unsigned(std::time(nullptr)));
+    if (settingFlag(StoreKey::fullScreen)) setFullScreen(true);
+    registerGlobalResources();
+    SfxContainer::instance().load(kSoundDocument);
+    sceneMusic.load(kMusicDocument);
+    if (!isFullScreen()) Platform::setMaximiseBox(true);
+    Platform::installMaximiseHook();
+    setHardwareCursor(settingFlag(StoreKey::hardwareCursor));
+    applyVolumes(false);
+    startMenuMusic();
+    launchFirstScreen();
+}
+
+void CorvaneAndVoskApp::registerGlobalResources() {
+    registerCatalogue(CatalogueName::Global, *resourceManager);
+    registerCatalogueAudio(
+        CatalogueName::Global, *resourceManager, [](const std::string& path) { return new MixSound(path); },
+        [](const std::string& path) { return new MixMusic(path); });
+}
+
+void CorvaneAndVoskApp::startMenuMusic() {
+    if (Music* music = resourceManager->getMusic(kMenuMusic)) music->play(-1);
+}
+
+void CorvaneAndVoskApp::launchFirstScreen() {
+    if (!Config::instance().logoScreens.empty())
+        launchState(new LogoSeqManager(Config::instance().logoScreens));
+    else
+        launchMainMenu(13);
+}
+
+std::unique_ptr<GameState> CorvaneAndVoskApp::createMainMenu(int mode) {
+    // Stand-in until the main menu exists: the engine showcase, whatever the mode.
+    (void)mode;
+    return std::make_unique<DemoScreen>();
+}
+
+void CorvaneAndVoskApp::launchMainMenu(int mode) {
+    if (std::unique_ptr<GameState> menu = createMainMenu(mode)) launchState(menu.release());
+}
+
+bool CorvaneAndVoskApp::onQuitRequest() {
+    // The quit question will be asked here; until it exists a request ends the game.
+    if (quitDialogOpen) return false;
+    return true;
+}
+
+void CorvaneAndVoskApp::onExit() {
+    if (saveGame) saveGame->save();
+    // The samples go while the mixer that plays them is still open.
+    SfxContainer::destroyInstance();
+}
+
+void CorvaneAndVoskApp::setWindowIcon() {
+    if (SDL_Surface* icon = SDL_LoadBMP(kIconFile)) {
+        SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void CorvaneAndVoskApp::applyVolumes(bool muted) {
+    if (!soundSystem) return;
+    // A damaged store may hold any number; the mixer takes 0..128.
+    auto volume = [&](const char* key, int fallback) { return muted ? 0 : std::clamp(settingNumber(key, fallback), 0, 128); };
+    soundSystem->setMusicVolume(volume(StoreKey::musicVolume, 64));
+    soundSystem->setChannelVolume(-1, volume(StoreKey::soundVolume, 100));
+}
+
+void CorvaneAndVoskApp::onFocusLost() {
+    applyVolumes(true);
+    // Only ever one overlay: a second loss without a gain between replaces it.
+    // It is removed only while it is the top, so no other screen is ever popped for it.
+    if (pauseScreen && topState() == pauseScreen) popState();
+    pauseScreen = new GlobalGamePauseScreen("FONT_MENU_LABEL_OVER", "LABEL_PAUSE");
+    launchState(pauseScreen);
+}
+
+void CorvaneAndVoskApp::onFocusGained() {
+    applyVolumes(false);
+    if (pauseScreen && topState() == pauseScreen) popState();
+    pauseScreen = nullptr;
+}
+
+void CorvaneAndVoskApp::beforeUpdate(int& dt) {
+    (void)dt;
+    if (Platform::takeMaximiseRequest() && !isFullScreen()) setFullScreen(true);
+}
+
+bool CorvaneAndVoskApp::onVideoModeChanged(int, int, bool full) {
+    if (saveGame)
+        if (GenericEntry<char>* entry = findEntry<char>(*saveGame, StoreKey::fullScreen)) entry->value = full ? 1 : 0;
+    keyboardHook.setEnabled(full);
+    Platform::setMaximiseBox(!full);
+    notifyAll();
+    return true;
+}
+
+bool CorvaneAndVoskApp::settingFlag(const char* key) const {
+    const GenericEntry<char>* entry = saveGame ? findEntry<char>(*saveGame, key) : nullptr;
+    return entry && entry->value != 0;
+}
+
+int CorvaneAndVoskApp::settingNumber(const char* key, int fallback) const {
+    const GenericEntry<int>* entry = saveGame ? findEntry<int>(*saveGame, key) : nullptr;
+    return entry ? entry->value : fallback;
+}

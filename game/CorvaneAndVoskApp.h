@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/KeyboardHook.h"
+#include "engine/app/SDLGameApp.h"
+#include "engine/audio/SceneMusicTable.h"
+#include "engine/gui/GlobalEventManager.h"
+
+class GameState;
+class GlobalGamePauseScreen;
+
+// The game's application: wires configuration, the settings store, the story,
+// the audio catalogues and the window behaviour together, pauses the game while
+// the window has no focus, and starts with the logos or the main menu.
+class CorvaneAndVoskApp final : public SDLGameApp, public GlobalEventManager {
+public:
+    CorvaneAndVoskApp();
+    ~CorvaneAndVoskApp() override;
+
+    // Null while no game application exists.
+    static CorvaneAndVoskApp* gameInstance() { return running; }
+
+    void init() override;
+    bool onQuitRequest() override;
+    void onExit() override;
+    std::string getIdentity() override { return "OMSG_CV001"; }
+    void setWindowIcon() override;
+    void onFocusLost() override;
+    void onFocusGained() override;
+    void beforeUpdate(int& dt) override;
+    bool onVideoModeChanged(int w, int h, bool full) override;
+    void onFullScreenRestored() override { keyboardHook.setEnabled(true); }
+    void onFullScreenSuspended() override { keyboardHook.setEnabled(false); }
+
+    // The main menu in `mode` (12: back from the story, 13: at start). The one
+    // place that knows which screen that is.
+    static std::unique_ptr<GameState> createMainMenu(int mode);
+    void launchMainMenu(int mode);
+
+    const SceneMusicTable& getSceneMusic() const { return sceneMusic; }
+    GlobalGamePauseScreen* getPauseScreen() const { return pauseScreen; }
+
+private:
+    static void registerStepTypes();
+    void registerGlobalResources();
+    // Volumes from the settings; 0 for both while muted for a loss of focus.
+    void applyVolumes(bool muted);
+    void startMenuMusic();
+    void launchFirstScreen();
+    bool settingFlag(const char* key) const;
+    int settingNumber(const char* key, int fallback) const;
+
+    static CorvaneAndVoskApp* running;
+
+    KeyboardHook keyboardHook;
+    SceneMusicTable sceneMusic;
+    // The overlay shown for the current loss of focus, or null.
+    GlobalGamePauseScreen* pauseScreen = nullptr;
+    // Set by the quit question once it exists; a quit request ends the game at once until then.
+    bool quitDialogOpen = false;
+};

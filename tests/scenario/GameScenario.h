@@ -1,0 +1,102 @@
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/TickSource.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/gui/ScreenBase.h"
+#include "game/CorvaneAndVoskApp.h"
+#include "tests/support/TempDir.h"
+
+// A screenshot taken through the game's own F8 path, loaded back for pixel checks.
+class Shot final {
+public:
+    explicit Shot(SDL_Surface* surface) : surface(surface) {}
+    ~Shot();
+    Shot(Shot&& other) noexcept : surface(other.surface) { other.surface = nullptr; }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool valid() const { return surface != nullptr; }
+    int width() const { return surface ? surface->w : 0; }
+    int height() const { return surface ? surface->h : 0; }
+    Color pixel(int x, int y) const;
+    // Pixels inside `box` for which `test` holds.
+    int count(const Rect& box, const std::function<bool(const Color&)>& test) const;
+
+private:
+    SDL_Surface* surface;
+};
+
+// The whole game, booted as the executable boots it, driven frame by frame:
+// the generated content (CV_CONTENT), a fresh user-data folder, SDL's disk audio
+// driver writing into that folder, and a game clock that moves only with frames.
+// Input goes through SDL's event queue, so the game sees real events. The window
+// is the game's logical size, so logical and window coordinates are the same.
+class GameScenario final {
+public:
+    // Game time a frame stands for by default: the longest step the loop allows.
+    static constexpr int kFrameMs = 30;
+
+    GameScenario();
+    ~GameScenario();
+    GameScenario(const GameScenario&) = delete;
+    GameScenario& operator=(const GameScenario&) = delete;
+
+    // False when the content is missing or the window did not open.
+    bool booted() const { return game != nullptr && game->hasWindow(); }
+    CorvaneAndVoskApp& app() { return *game; }
+
+    // One pass of the main loop after `ms` of game time.
+    void frame(int ms = kFrameMs);
+    // Frames until `ms` of game time have passed or the game has ended.
+    void run(int ms);
+    // Frames until `done` holds; false when it does not within `maxMs` of game time.
+    bool runUntil(const std::function<bool()>& done, int maxMs);
+    // The main loop has ended (and the game has done its exit work).
+    bool ended() const { return loopEnded; }
+
+    // Input, queued for the next frame.
+    void moveMouse(int x, int y);
+    void click(int x, int y);
+    void press(SDLKey key, SDLMod modifiers = KMOD_NONE);
+    void focus(bool gained);
+    void closeWindow();
+
+    // The screens on the stack from the bottom up, by name ("" for unnamed ones).
+    std::vector<std::string> screens() const;
+    std::string topScreen() const;
+    bool onTop(const std::string& name) const { return topScreen() == name; }
+    template <typename T>
+    int count() const {
+        int n = 0;
+        for (GameState* s : game->getStates()) n += dynamic_cast<T*>(s) != nullptr;
+        return n;
+    }
+    template <typename T>
+    T* find() const {
+        for (GameState* s : game->getStates())
+            if (T* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+
+    // The frame drawn next, saved as the game saves F8 screenshots.
+    Shot screenshot();
+
+    std::string storePath() const;
+    std::string audioPath() const { return data.at("audio.raw"); }
+    const std::string& dataRoot() const { return data.path(); }
+
+private:
+    TempDir data{"cv-scenario"};
+    std::string previousDir;
+    ManualTickSource ticks;
+    std::unique_ptr<CorvaneAndVoskApp> game;
+    bool loopEnded = false;
+};
