@@ -56,7 +56,7 @@ protected:
 TEST_F(MenuShots, OptionsAndPauseDrawTheirWindowOverTheDimmedGame) {
     auto* pause = new PauseMenu(*app, display, PauseMenuActions{});
     pause->launch(*app);
-    step(50);
+    step(1000);  // past the opening animation
     drawFrame();
     shoot("pause");
     expectDimmed(10, 10);
@@ -66,7 +66,7 @@ TEST_F(MenuShots, OptionsAndPauseDrawTheirWindowOverTheDimmedGame) {
 
     auto* options = new OptionsMenu(*app, display, nullptr);
     options->launch(*app);
-    step(50);
+    step(1000);
     drawFrame();
     shoot("pause_options");
     // Two layers: a quarter of the game shows at the corner.
@@ -77,7 +77,7 @@ TEST_F(MenuShots, OptionsAndPauseDrawTheirWindowOverTheDimmedGame) {
 
     options = new OptionsMenu(*app, display, nullptr);
     options->launch(*app);
-    step(50);
+    step(1000);
     drawFrame();
     shoot("options");
     expectDimmed(10, 10);

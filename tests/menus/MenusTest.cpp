@@ -20,6 +20,8 @@ protected:
         auto* menu = new OptionsMenu(*app, display, [this] { calls.push_back("credits"); });
         if (!open.empty()) menu->getWindow().setAnimations(open, close);
         menu->launch(*app);
+        // The content's own opening animation plays first; the widgets come after it.
+        if (open.empty()) step(1000);
         return menu;
     }
     // Presses on the slider, drags to `x` and lets go.
@@ -112,7 +114,7 @@ TEST_F(Menus, CursorAppliesAtOnceAndFullScreenOnlyWhenLeaving) {
             clickCentre(menu->getCheckBox(OptionsMenu::FullScreenBox)->getRect());
         EXPECT_TRUE(calls.empty()) << "full screen switched while the options are open";
         clickCentre(menu->getButton(OptionsMenu::OkButton)->getRect());
-        step(100);
+        step(1000);  // past the closing animation
         EXPECT_EQ(calls, c.expected);
         EXPECT_EQ(app->stored<char>(StoreKey::fullScreen), c.stored);
         EXPECT_EQ(top(), nullptr) << "the options did not leave";
@@ -131,7 +133,7 @@ TEST_F(Menus, RefusedModeSwitchLeavesTheStoreWithTheModeInUse) {
     clickCentre(menu->getCheckBox(OptionsMenu::FullScreenBox)->getRect());
     EXPECT_EQ(app->stored<char>(StoreKey::fullScreen), 1);
     clickCentre(menu->getButton(OptionsMenu::OkButton)->getRect());
-    step(100);
+    step(1000);
     EXPECT_EQ(calls.back(), "full screen");
     EXPECT_EQ(app->stored<char>(StoreKey::fullScreen), 0);
 }
@@ -146,7 +148,7 @@ TEST_F(Menus, OptionsWorkWithAStoreLackingTheSettings) {
     clickCentre(menu->getCheckBox(OptionsMenu::HardwareCursorBox)->getRect());
     clickCentre(menu->getCheckBox(OptionsMenu::FullScreenBox)->getRect());
     clickCentre(menu->getButton(OptionsMenu::OkButton)->getRect());
-    step(100);
+    step(1000);
     EXPECT_EQ(calls, (Calls{"channel -1 64", "channel -1 128", "system cursor"}));
     EXPECT_EQ(top(), nullptr);
 }
@@ -197,6 +199,7 @@ TEST_F(Menus, PauseMenuContinuesOrReturnsToTheMainMenu) {
     }
     auto* pause = new PauseMenu(*app, display, PauseMenuActions{});
     pause->launch(*app);
+    step(1000);
     clickCentre(pause->getButton(PauseMenu::OptionsButton)->getRect());
     EXPECT_NE(dynamic_cast<OptionsMenu*>(top()), nullptr);
     EXPECT_EQ(app->getStates().size(), 2u);

@@ -132,17 +132,7 @@ TEST(PictureRecipes, StripsAndGridsHaveTheFrameSizesTheGameCutsThemBy) {
         EXPECT_EQ(recipe->width, s.width) << s.path;
         EXPECT_EQ(recipe->height, s.height) << s.path;
     }
-    // Memory cards: the back narrows to an edge half way through the turn.
-    SurfacePtr strip = render("content/images/minigames/5_2_memory/cardbg_strip.jpg");
-    auto opaqueWidth = [&](int frame) {
-        int count = 0;
-        for (int x = frame * 232; x < (frame + 1) * 232; ++x) count += (pixel(strip.get(), x, 116) >> 24) == 255;
-        return count;
-    };
-    EXPECT_GT(opaqueWidth(0), 150);
-    EXPECT_LT(opaqueWidth(4), opaqueWidth(1));
-    EXPECT_LT(opaqueWidth(5), opaqueWidth(8));
-    EXPECT_GT(opaqueWidth(9), 150);
+    // The memory cards' turning strip is the finished puzzle art's to check (PuzzleArtTest).
 }
 
 TEST(PictureRecipes, TwelveTilesPutTogetherAreTheWholePicture) {
