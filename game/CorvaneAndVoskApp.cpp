@@ -25,6 +25,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
+#include "game/menus/QuitDialogScreen.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -114,9 +115,14 @@ void CorvaneAndVoskApp::launchMainMenu(int mode) {
 }
 
 bool CorvaneAndVoskApp::onQuitRequest() {
-    // The quit question will be asked here; until it exists a request ends the game.
+    // The question ends the game itself when the player says yes; a second request
+    // while it is open asks nothing more.
     if (quitDialogOpen) return false;
-    return true;
+    quitDialogOpen = true;
+    auto* question = new QuitDialogScreen(*this);
+    question->setDeclinedAction([this] { quitDialogOpen = false; });
+    launchState(question);
+    return false;
 }
 
 void CorvaneAndVoskApp::onExit() {

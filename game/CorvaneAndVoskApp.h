@@ -58,6 +58,6 @@ private:
     SceneMusicTable sceneMusic;
     // The overlay shown for the current loss of focus, or null.
     GlobalGamePauseScreen* pauseScreen = nullptr;
-    // Set by the quit question once it exists; a quit request ends the game at once until then.
+    // The quit question is on the stack; cleared when the player decides to stay.
     bool quitDialogOpen = false;
 };

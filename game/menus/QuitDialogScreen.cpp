@@ -69,12 +69,12 @@ void QuitDialogScreen::questionAnswered(int questionId, int answer) {
         app.quitAtEndOfFrame();
         return;
     }
-    close(1);
+    close(Declined);
 }
 
 void QuitDialogScreen::onLeft(int result) {
-    (void)result;
     if (app.topState() == this) app.popState();
+    if (result == Declined && declined) declined();
 }
 
 void QuitDialogScreen::drawBackground(Graphics& g) {

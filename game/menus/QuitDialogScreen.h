@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/gui/MessageQuestionDialogSimple.h"
@@ -12,6 +13,8 @@ class GameApp;
 class QuitDialogScreen final : public ScreenBase, public MessageQuestionDialogListener {
 public:
     enum { QuitQuestion = 1 };
+    // The result the screen closes with when the player stays.
+    enum { Declined = 1 };
     static const char* const defaultOpenAnimation;
     static const char* const defaultCloseAnimation;
 
@@ -21,6 +24,9 @@ public:
     void questionAnswered(int questionId, int answer) override;
     // For content kept elsewhere; set before the screen is launched.
     void setAnimations(const std::string& open, const std::string& close);
+
+    // Runs once the question has gone because the player stays.
+    void setDeclinedAction(std::function<void()> action) { declined = std::move(action); }
 
     MessageQuestionDialogSimple* getDialog() const { return dialog; }
 
@@ -34,4 +40,5 @@ private:
     GameApp& app;
     MessageDialogSettings settings;
     MessageQuestionDialogSimple* dialog = nullptr;
+    std::function<void()> declined;
 };

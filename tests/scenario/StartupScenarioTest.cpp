@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gui/GlobalGamePauseScreen.h"
+#include "game/menus/QuitDialogScreen.h"
 #include "game/story/IntroScreen.h"
 #include "game/story/LogoSeqManager.h"
 #include "tests/scenario/GameScenario.h"
@@ -91,9 +92,38 @@ TEST(StartupScenario, OnePauseScreenWhateverTheFocusLossesAndTheStoreIsSavedOnEx
 
     std::remove(game.storePath().c_str());
     game.closeWindow();
-    game.frame();
-    ASSERT_TRUE(game.ended()) << "a window-close request ends the game";
+    game.run(1000);
+    ASSERT_EQ(game.count<QuitDialogScreen>(), 1) << "a window-close request asks first";
+    game.press(SDLK_RETURN);
+    ASSERT_TRUE(game.runUntil([&] { return game.ended(); }, 2000)) << "yes ends the game";
     EXPECT_EQ(bytesOf(game.storePath()), defaults) << "the store is written again on exit, unchanged";
+}
+
+// Every way out asks once: more requests while the question is up add nothing,
+// "no" leaves the game as it was, and the next request asks again.
+TEST(StartupScenario, QuitRequestsAskOnceAndNoKeepsPlaying) {
+    GameScenario game;
+    ASSERT_TRUE(game.booted());
+    game.run(300);
+    const std::vector<std::string> before = game.screens();
+
+    game.closeWindow();
+    game.press(SDLK_F4, KMOD_LALT);
+    game.run(1000);
+    game.closeWindow();
+    game.frame();
+    EXPECT_EQ(game.count<QuitDialogScreen>(), 1);
+
+    game.press(SDLK_ESCAPE);
+    ASSERT_TRUE(game.runUntil([&] { return game.count<QuitDialogScreen>() == 0; }, 2000)) << "no takes it away";
+    EXPECT_FALSE(game.ended());
+    EXPECT_EQ(game.screens(), before);
+
+    game.closeWindow();
+    game.run(1000);
+    EXPECT_EQ(game.count<QuitDialogScreen>(), 1) << "asked again after a no";
+    game.press(SDLK_RETURN);
+    EXPECT_TRUE(game.runUntil([&] { return game.ended(); }, 2000));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Black-box check of the real executable with a fresh user-data folder: it opens
 # its window and shows the studio logo, then the intro (checked through F8
 # screenshots, ScrShot1.bmp and ScrShot2.bmp, 1024x768); Alt+F4 (the same quit
-# request as closing the window) ends it with exit code 0, leaving the settings
+# request as closing the window) asks whether to leave, and Return (yes) ends it
+# with exit code 0, leaving the settings
 # store with the bytes it was created with; and SDL's disk audio driver records
 # the menu music, not silence. Needs a display (the suite's Xvfb) and xdotool.
 set -uo pipefail
@@ -82,6 +83,9 @@ shoot 2
 echo "ScrShot2.bmp: the intro"
 
 xdotool key alt+F4 2>/dev/null
+# The game asks first; Return answers yes once the question has opened.
+sleep 1.5
+xdotool key Return 2>/dev/null
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
