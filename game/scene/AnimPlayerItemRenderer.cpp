@@ -1,5 +1,7 @@
 #include "game/scene/AnimPlayerItemRenderer.h"
 
+#include <algorithm>
+
 #include "engine/gui/Animation2D.h"
 #include "engine/gui/AnimationPlayer.h"
 #include "engine/render/Graphics.h"
@@ -14,8 +16,8 @@ void AnimPlayerItemRenderer::initialize(ResourceManager& resources) {
     (void)resources;
     const ItemDefinition* item = getItem();
     if (!item) return;
-    x = int(item->x);
-    y = int(item->y);
+    x = int(std::clamp(item->x, -1.0e9f, 1.0e9f));
+    y = int(std::clamp(item->y, -1.0e9f, 1.0e9f));
     if (item->image.empty()) return;
     player.loadAnimation(animationId, item->sceneFolder + item->image);
     player.play(animationId, 0);

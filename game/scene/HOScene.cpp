@@ -57,10 +57,8 @@ HOScene::~HOScene() {
 }
 
 void HOScene::enter(GameApp& app) {
-    ScreenBase::enter(app);
     ItemRegistry& registry = ItemRegistry::instance();
-    const bool firstEntry = !registry.hasItems(sceneId);
-    if (firstEntry) {
+    if (!registry.hasItems(sceneId)) {
         SceneIndex& index = SceneIndex::shared();
         if (index.empty()) index.load(SceneIndex::defaultPath);
         registry.fill(sceneId, readSceneItems(index, sceneId), ItemGroupRules::read(itemGroupPath));
@@ -70,12 +68,22 @@ void HOScene::enter(GameApp& app) {
     phases = readSceneMechanics(mechanicsPath);
     ItemRendererFactory::instance().loadRules(itemRendererPath);
     rebuildLiveItems();
-    onSceneStart();
     phasePending = true;
+    // Without an enter fade the screen is up before the base returns; the first
+    // phase still waits until the scene has started.
+    entering = true;
+    ScreenBase::enter(app);
+    onSceneStart();
+    entering = false;
+    if (phase == Idle) startPendingPhase();
 }
 
 void HOScene::onEntered() {
     setHoverTracking(true);
+    if (!entering) startPendingPhase();
+}
+
+void HOScene::startPendingPhase() {
     if (!phasePending) return;
     phasePending = false;
     advancePhase();

@@ -96,6 +96,7 @@ private:
     // phase's "transition" ("none": no fades; otherwise fades).
     void chooseTransitions(const ScenePhase* next);
     void subScreenReturned();
+    void startPendingPhase();
     void createRenderer(LiveItem& entry);
     void finishCollect(LiveItem* entry);
 
@@ -116,5 +117,6 @@ private:
     AnimationPlayer animationPlayer;
     uint8_t hoverTracking = 0;
     bool phasePending = false;
+    bool entering = false;
     bool updatingRenderers = false;
 };

@@ -23,8 +23,8 @@ void RainRenderer::initialize(ResourceManager& resources) {
     (void)resources;
     const ItemDefinition* item = getItem();
     if (!item) return;
-    x = std::clamp(int(item->x), 0, playWidth);
-    y = std::clamp(int(item->y), 0, playHeight);
+    x = int(std::clamp(item->x, 0.0f, float(playWidth)));
+    y = int(std::clamp(item->y, 0.0f, float(playHeight)));
     width = playWidth - x;
     height = playHeight - y;
     if (width > 0 && height > 0) rain = std::make_unique<RainWidget>(Rect(0, 0, width, height), DropCount);

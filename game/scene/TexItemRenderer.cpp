@@ -19,13 +19,18 @@ constexpr float collectedY = 768.0f;
 
 TexItemRenderer::TexItemRenderer(LiveItem* entry) : ItemRenderer(entry) {}
 
+int TexItemRenderer::pixelOf(float position) {
+    constexpr float limit = 1.0e9f;
+    return int(position < -limit ? -limit : position > limit ? limit : position);
+}
+
 uint8_t TexItemRenderer::channel(int value) { return uint8_t(value < 0 ? 0 : value > 255 ? 255 : value); }
 
 void TexItemRenderer::initialize(ResourceManager& resources) {
     const ItemDefinition* item = getItem();
     if (!item) return;
-    x = int(item->x);
-    y = int(item->y);
+    x = pixelOf(item->x);
+    y = pixelOf(item->y);
     if (item->image.empty()) return;
     const std::string path = item->sceneFolder + item->image;
     texture = resources.getTexture(path);

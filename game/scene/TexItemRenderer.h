@@ -23,6 +23,9 @@ public:
     Texture* getTexture() const { return texture; }
 
 protected:
+    // A position truncated to whole pixels, held within a billion pixels of the
+    // origin so that a hostile file cannot overflow the conversion.
+    static int pixelOf(float position);
     // Out of the playing area and into the collected group, for good.
     void moveToCollected();
     // The item's tint, each part held to 0..255, with `alpha` for opacity.
