@@ -37,6 +37,8 @@ public:
     // Forgets the items of these groups in every scene (a finished scene's
     // items are never needed again).
     void clearGroups(const std::vector<int>& groups);
+    // What a finished scene leaves behind is dropped: groups 1, 3, 2, 6 and 4.
+    void clearFinishedSceneGroups() { clearGroups({Candidates, Collected, ToFind, 6, HintItems}); }
     // A new game: every scene is read again when next entered.
     void clearAll() { scenes.clear(); }
 

@@ -314,7 +314,7 @@ TEST(ItemRegistryGroups, ClearingGroupsKeepsTheOthersAndClearAllForgetsEveryScen
     registry.fill(9, items, rules);
     EXPECT_EQ(registry.itemsInGroup(8, ItemRegistry::NoGroup).size(), 1u) << "kind 2 takes no group";
 
-    registry.clearGroups({1, 3, 2, 6, 4});
+    registry.clearFinishedSceneGroups();
     for (int scene : {8, 9}) {
         for (int group : {1, 2, 3, 4, 6}) EXPECT_FALSE(registry.hasItemInGroup(scene, group)) << group;
         for (int group : {0, 5, -1}) EXPECT_TRUE(registry.hasItemInGroup(scene, group)) << group;
