@@ -105,8 +105,10 @@ void HOScene::activate(GameApp& app) {
 void HOScene::subScreenReturned() {
     const size_t next = size_t(phaseIndex + 1);
     chooseTransitions(next < phases.size() ? &phases[next] : nullptr);
-    advancePhase();
+    // Set before moving on: a scene that ends now has already started its own
+    // leave fade, which replacing would cut short.
     setLeaveTransition(makeFade(false));
+    advancePhase();
 }
 
 void HOScene::onUpdate(int dt) {

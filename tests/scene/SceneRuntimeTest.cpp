@@ -239,6 +239,21 @@ TEST_F(SceneStage, ScreenPhasesShowTheirScreenAndGoOnWhenItEndsWithTheDoneCode) 
     EXPECT_EQ(groupOf("cup"), 2);
     EXPECT_TRUE(has(log, "goals"));
     EXPECT_NE(dynamic_cast<FadeOutTransition*>(scene->getLeaveTransition()), nullptr);
+    leaveScene();
+
+    // A scene whose last phase was the screen ends with its own fade intact.
+    writeScene(item("cup", "board.png", 1, 100, 100, 0, 10), groupRules,
+               R"(<Screen type="scenephase" transition="fade" extra="kept"/>)", collectable);
+    enterScene()->closeAtEnd = true;
+    frames(40);  // the scene's enter fade
+    auto* last = dynamic_cast<PhaseScreen*>(app.topState());
+    ASSERT_NE(last, nullptr);
+    last->close(HOScene::SubScreenDone);
+    for (int i = 0; i < 40 && app.topState() != scene; ++i) frames(1);
+    ASSERT_EQ(app.topState(), scene);
+    EXPECT_EQ(scene->getPhase(), ScreenBase::Leaving);
+    ASSERT_NE(scene->getLeaveTransition(), nullptr);
+    EXPECT_TRUE(scene->getLeaveTransition()->isRunning()) << "the closing fade plays";
     GameFlow::instance().unregisterStepType("scenephase");
 }
 

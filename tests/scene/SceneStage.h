@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Transition.h"
 #include "game/scene/HOScene.h"
 #include "game/scene/ItemDefinition.h"
 #include "game/scene/TexItemRenderer.h"
@@ -20,12 +21,22 @@ public:
 
     using HOScene::advancePhase;
 
+    // Ends the way the game's scene does: a fade-out, then close.
+    bool closeAtEnd = false;
+
 protected:
     void onSceneStart() override { log.push_back("start"); }
     void onItemCollected(LiveItem* entry) override { log.push_back("collected " + entry->item->name); }
     void onItemMissed() override { log.push_back("missed"); }
     void onGoalListChanged() override { log.push_back("goals"); }
-    void onSceneEnd() override { log.push_back("end"); }
+    void onSceneEnd() override {
+        log.push_back("end");
+        if (!closeAtEnd) return;
+        auto* fade = new FadeOutTransition();
+        fade->setLength(500);
+        setLeaveTransition(fade);
+        close(1001);
+    }
     void onFirstSceneEnter() override { log.push_back("first"); }
     void onSceneEnter() override { log.push_back("enter"); }
 
