@@ -71,6 +71,11 @@ TEST_F(SceneStage, HoverLeavesTheOldItemBeforeEnteringTheNew) {
     EXPECT_EQ(scene->getHovered(), nullptr);
     press(120, 120);
     EXPECT_EQ(log, (std::vector<std::string>{"state 0 left", "collected left", "goals"}));
+    // Without a fade to wait for, the item leaves the scene at once.
+    EXPECT_EQ(groupOf("left"), 3);
+    EXPECT_EQ(live("left"), nullptr);
+    EXPECT_EQ(hit(120, 120), "-");
+    EXPECT_EQ(hit(150, 120), "right") << "both share one picture, which stays loaded";
 }
 
 TEST_F(SceneStage, ACollectedItemFadesOnceRisesToTheTopAndEndsThePhase) {
