@@ -35,8 +35,6 @@ bool fadesFor(const ScenePhase* phase) {
 
 }  // namespace
 
-constexpr int HOScene::liveGroups[5];
-
 HOScene::HOScene(int sceneId, const std::string& configPath, const std::string& itemGroupConf,
                  const std::string& mechanicsConf, const std::string& itemRendererConf, int startPhase,
                  const std::string& name)
