@@ -140,9 +140,19 @@ void HOScene::mousePressed(MouseEvent& event) {
     ItemRenderer* renderer = hovered ? hovered->renderer.get() : nullptr;
     if (renderer && renderer->isEnabled())
         renderer->setState(ItemRenderer::Pressed);
-    else
+    else if (!collectingAt(event.x, event.y))
         onItemMissed();
     onSceneMouse(event);
+}
+
+// A second press on an item that is fading out (a double click) is neither a
+// find nor a miss.
+bool HOScene::collectingAt(int x, int y) const {
+    for (const auto& entry : liveItems) {
+        const ItemRenderer* renderer = entry->renderer.get();
+        if (renderer && !renderer->isEnabled() && renderer->hitTest(x, y)) return true;
+    }
+    return false;
 }
 
 void HOScene::mouseMoved(MouseEvent& event) {

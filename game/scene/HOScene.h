@@ -96,6 +96,8 @@ private:
     // phase's "transition" ("none": no fades; otherwise fades).
     void chooseTransitions(const ScenePhase* next);
     void subScreenReturned();
+    // Whether a disabled renderer (an item being collected) covers the point.
+    bool collectingAt(int x, int y) const;
     void startPendingPhase();
     void createRenderer(LiveItem& entry);
     void finishCollect(LiveItem* entry);

@@ -48,8 +48,11 @@ TEST_F(SceneStage, ClicksGoToTheTopmostOpaqueItem) {
     EXPECT_TRUE(has(log, "collected board"));
     move(126, 126);
     press(126, 126);
-    EXPECT_EQ(log.back(), "missed") << "the ring's transparent middle, with the board fading: a miss";
+    EXPECT_FALSE(has(log, "missed")) << "a second press on the fading board is no miss";
     EXPECT_EQ(countOf(log, "collected board"), 1u);
+    move(500, 500);
+    press(500, 500);
+    EXPECT_EQ(log.back(), "missed");
 }
 
 TEST_F(SceneStage, HoverLeavesTheOldItemBeforeEnteringTheNew) {
@@ -91,6 +94,7 @@ TEST_F(SceneStage, ACollectedItemFadesOnceRisesToTheTopAndEndsThePhase) {
     press(120, 120);
     renderer->setState(ItemRenderer::Pressed);
     EXPECT_EQ(countOf(log, "collected cup"), 1u) << "presses during the fade do nothing";
+    EXPECT_FALSE(has(log, "missed")) << "not even count as misses";
     EXPECT_EQ(scene->getLiveItems().back()->item->name, "cup");
     EXPECT_EQ(live("cup")->item->layer, 6);
     EXPECT_EQ(hit(120, 120), "-");
