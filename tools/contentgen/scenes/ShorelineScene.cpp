@@ -469,8 +469,8 @@ const ScenePlan& shorelineScene() {
             {"THIMBLE", "thimble", 600, 400, 30, 0, 0.85},
         },
         {
-            {nullptr, "hint_token", 350, 430, 28, 0, 1.0},
-            {nullptr, "hint_token", 960, 460, 28, 0, 1.0},
+            {nullptr, "hint_token", 350, 430, 34, 0, 1.0},
+            {nullptr, "hint_token", 960, 460, 34, 0, 1.0},
         },
         {{"boulder", frontBoulder}, {"grass", frontGrass}},
         {{"SEASHELL", 3}, {"FEATHER", 3}, {"CRAB", 1}, {"ROPE_COIL", 1}, {"SHIP_IN_BOTTLE", 1}, {"UMBRELLA", 1},
