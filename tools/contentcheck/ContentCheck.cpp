@@ -16,6 +16,7 @@
 #include "engine/render/XmlFile.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
+#include "tools/contentcheck/SceneCheck.h"
 
 namespace {
 
@@ -296,6 +297,16 @@ void ContentCheck::checkGameFlow() {
     }
 }
 
+void ContentCheck::checkScenes() {
+    // Goal names are checked against the labels the configuration names; a
+    // missing labels file is reported by checkConfiguration already.
+    LabelManager labels;
+    labels.load(full(Config::instance().labelsFile));
+    SceneCheck scenes(labels);
+    for (std::string& line : scenes.run()) report.push_back(std::move(line));
+    checked += scenes.referencesChecked();
+}
+
 std::vector<std::string> ContentCheck::run() {
     report.clear();
     checked = 0;
@@ -312,6 +323,7 @@ std::vector<std::string> ContentCheck::run() {
     animationImagesSeen.clear();
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();
+    checkScenes();
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

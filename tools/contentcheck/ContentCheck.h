@@ -8,7 +8,8 @@
 // the resource catalogue, the font pages of its fonts, the configuration, labels
 // file, cursors, sound-effect and music catalogues and the files they name, and
 // the label ids and sound names game code asks for, the keyframe animations and
-// the pictures they name, and the game flow's step types. Folders may be zip archives
+// the pictures they name, the game flow's step types, and the hidden-object
+// scenes its scene steps play (see SceneCheck). Folders may be zip archives
 // beside them, plain or scrambled, read through the game's own content streams.
 class ContentCheck final {
 public:
@@ -37,6 +38,7 @@ private:
     void checkFiles();
     void checkAnimation(const std::string& path);
     void checkGameFlow();
+    void checkScenes();
 
     std::string root;
     std::vector<std::string> report;

@@ -80,6 +80,33 @@ std::set<std::string> namedFiles(const std::string& root) {
             for (const TiXmlElement* m = s->FirstChildElement("Music"); m; m = m->NextSiblingElement("Music"))
                 if (m->Attribute("file")) add(folder + m->Attribute("file"));
     }
+    // The scenes: the index, the rule files the story's scene steps name, each
+    // scene's item file, the pictures its items name and the sprites of its animations.
+    add("content/config/scene/sceneIndex.xml");
+    TiXmlDocument flow;
+    if (flow.LoadFile((root + "/config/GameFlow.xml").c_str()) && flow.RootElement())
+        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
+            for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
+                if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
+    TiXmlDocument index;
+    if (index.LoadFile((root + "/config/scene/sceneIndex.xml").c_str()) && index.RootElement())
+        for (const TiXmlElement* i = index.RootElement()->FirstChildElement("Index"); i; i = i->NextSiblingElement("Index")) {
+            if (!i->Attribute("path") || !i->Attribute("fileName")) continue;
+            const std::string folder = i->Attribute("path");
+            add(folder + i->Attribute("fileName"));
+            TiXmlDocument items;
+            if (!items.LoadFile((root + "/" + folder.substr(8) + i->Attribute("fileName")).c_str()) || !items.RootElement()) continue;
+            for (const TiXmlElement* item = items.RootElement()->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
+                if (!item->Attribute("image")) continue;
+                const std::string image = item->Attribute("image");
+                add(folder + image);
+                TiXmlDocument animation;
+                if (image.size() < 4 || image.compare(image.size() - 4, 4, ".xml") != 0 ||
+                    !animation.LoadFile((root + "/" + folder.substr(8) + image).c_str()) || !animation.RootElement()) continue;
+                for (const TiXmlElement* o = animation.RootElement()->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
+                    if (o->Attribute("file")) add(folder + o->Attribute("file"));
+            }
+        }
     // Beside the catalogue: the cursors config.xml names, the credits for people,
     // and the drawn objects the demo screen shows until scenes load their own.
     for (const char* file : {"images/cursors/pointer.png", "images/cursors/hand.png", "CREDITS"}) named.insert(file);

@@ -1,0 +1,131 @@
+// contentcheck on the hidden-object scenes of damaged copies of the generated
+// tree: hidden, misplaced and missing items, unknown goal names and renderers.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+#include "tools/contentcheck/ContentCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDocks = "content/images/scenes/01_Docks/Scene.xml";
+
+std::string generatedContent() {
+    const char* env = std::getenv("CV_CONTENT");
+    return env && *env ? env : "../content";
+}
+
+bool copyTree(const TempDir& dir) {
+    std::error_code error;
+    fs::copy(generatedContent(), dir.at("content"), fs::copy_options::recursive, error);
+    return !error;
+}
+
+// The item of that name in an item file, or null.
+TiXmlElement* itemNamed(TiXmlDocument& doc, const std::string& name) {
+    for (TiXmlElement* e = doc.RootElement() ? doc.RootElement()->FirstChildElement("Item") : nullptr; e;
+         e = e->NextSiblingElement("Item"))
+        if (e->Attribute("name") && name == e->Attribute("name")) return e;
+    return nullptr;
+}
+
+// Moves an item of the docks to (x, y), or onto another item's picture offset by (x, y).
+void moveDocksItem(const TempDir& dir, const std::string& name, int x, int y, const std::string& onto = "") {
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(dir.at(kDocks).c_str()));
+    TiXmlElement* item = itemNamed(doc, name);
+    ASSERT_NE(item, nullptr) << name;
+    if (!onto.empty()) {
+        const TiXmlElement* base = itemNamed(doc, onto);
+        ASSERT_NE(base, nullptr) << onto;
+        x += std::atoi(base->Attribute("x"));
+        y += std::atoi(base->Attribute("y"));
+    }
+    item->SetAttribute("x", x);
+    item->SetAttribute("y", y);
+    ASSERT_TRUE(doc.SaveFile(dir.at(kDocks).c_str()));
+}
+
+void replaceFirst(const std::string& path, const std::string& what, const std::string& with) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(what);
+    ASSERT_NE(at, std::string::npos) << what << " in " << path;
+    text.replace(at, what.size(), with);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> sceneProblems(const TempDir& dir) {
+    std::vector<std::string> problems = ContentCheck(dir.path()).run();
+    std::sort(problems.begin(), problems.end());
+    return problems;
+}
+
+TEST(SceneCheck, AGoalItemHiddenWhollyBehindTheCrateInFrontFails) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // Well inside the front face of the crate drawn over the objects.
+    moveDocksItem(dir, "key_2", 50, 40, "front_crate");
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"item hidden by the items above it: key_2 of " + kDocks + " (0 pixels show)"});
+}
+
+TEST(SceneCheck, OfTwoItemsOnOneLayerTheLaterOneIsDrawnOnTop) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // key_3, later in the file, drawn as a copy of key_2 exactly on top of it:
+    // key_2 disappears, while key_3, drawn last, stays in full view.
+    moveDocksItem(dir, "key_3", 0, 0, "key_2");
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(dir.at(kDocks).c_str()));
+    itemNamed(doc, "key_3")->SetAttribute("image", "key_2.png");
+    ASSERT_TRUE(doc.SaveFile(dir.at(kDocks).c_str()));
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"item hidden by the items above it: key_2 of " + kDocks + " (0 pixels show)"});
+}
+
+TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    const std::string content = dir.at("content/");
+    // Below the panel, where nobody could click it.
+    moveDocksItem(dir, "hint_1", 300, 700);
+    fs::remove(content + "images/scenes/03_Shoreline/crab_1.png");
+    replaceFirst(content + "config/scene/02_Pub/Mechanics.xml", "name=\"ITEM_COIN\"", "name=\"ITEM_DOUBLOON\"");
+    replaceFirst(content + "config/scene/03_Shoreline/ItemRenderers.xml", "renderer=\"4\"", "renderer=\"7\"");
+
+    const std::vector<std::string> problems = sceneProblems(dir);
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[0].rfind("item outside the playing area: hint_1 of " + kDocks + " (300,700 ", 0), 0u)
+        << problems[0];
+    EXPECT_EQ(problems[1], "missing scene image: content/images/scenes/03_Shoreline/crab_1.png (crab_1)");
+    EXPECT_EQ(problems[2], "unknown goal label: ITEM_DOUBLOON (content/config/scene/02_Pub/Mechanics.xml)");
+    EXPECT_EQ(problems[3], "unknown item renderer: 7 (content/config/scene/03_Shoreline/ItemRenderers.xml)");
+}
+
+TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    const std::string content = dir.at("content/");
+    replaceFirst(content + "config/scene/sceneIndex.xml", "id=\"2\"", "id=\"12\"");
+    fs::remove(content + "config/scene/03_Shoreline/ItemGroups.xml");
+    const std::vector<std::string> problems = sceneProblems(dir);
+    // Without its group rules nothing in the shoreline is a candidate, so only
+    // the missing file itself is reported there.
+    const std::vector<std::string> expected = {
+        "missing scene file: content/config/scene/03_Shoreline/ItemGroups.xml (scene 3)",
+        "scene not in the index: scene 2 (content/config/scene/sceneIndex.xml)",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+}  // namespace
