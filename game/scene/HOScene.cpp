@@ -1,0 +1,311 @@
+#include "game/scene/HOScene.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+
+#include "engine/app/GameApp.h"
+#include "engine/app/MouseEvent.h"
+#include "engine/core/RandomSource.h"
+#include "engine/gui/Transition.h"
+#include "engine/render/Graphics.h"
+#include "game/flow/GameFlow.h"
+#include "game/flow/StepAttributes.h"
+#include "game/scene/ItemGroupRules.h"
+#include "game/scene/ItemRegistry.h"
+#include "game/scene/ItemRendererFactory.h"
+#include "game/scene/SceneIndex.h"
+#include "game/scene/SceneItemReader.h"
+
+namespace {
+
+constexpr int fadeLength = 500;
+
+Transition* makeFade(bool in) {
+    FadeInTransition* fade = in ? new FadeInTransition() : new FadeOutTransition();
+    fade->setLength(fadeLength);
+    return fade;
+}
+
+bool fadesFor(const ScenePhase* phase) {
+    if (!phase || phase->kind != ScenePhase::Screen) return true;
+    const auto found = phase->screen.attributes.find("transition");
+    return found == phase->screen.attributes.end() || found->second != "none";
+}
+
+}  // namespace
+
+constexpr int HOScene::liveGroups[5];
+
+HOScene::HOScene(int sceneId, const std::string& configPath, const std::string& itemGroupConf,
+                 const std::string& mechanicsConf, const std::string& itemRendererConf, int startPhase,
+                 const std::string& name)
+    : ScreenBase(name),
+      sceneId(sceneId),
+      // A negative stored phase (a damaged save) starts from the beginning.
+      phaseIndex(std::max(startPhase, 0) - 1),
+      itemRendererPath(configPath + itemRendererConf),
+      mechanicsPath(configPath + mechanicsConf),
+      itemGroupPath(configPath + itemGroupConf),
+      animationPlayer(nullptr) {}
+
+// Renderers go before the widgets and resources they may point into.
+HOScene::~HOScene() {
+    hovered = nullptr;
+    liveItems.clear();
+    retiredItems.clear();
+}
+
+void HOScene::enter(GameApp& app) {
+    ScreenBase::enter(app);
+    ItemRegistry& registry = ItemRegistry::instance();
+    const bool firstEntry = !registry.hasItems(sceneId);
+    if (firstEntry) {
+        SceneIndex& index = SceneIndex::shared();
+        if (index.empty()) index.load(SceneIndex::defaultPath);
+        registry.fill(sceneId, readSceneItems(index, sceneId), ItemGroupRules::read(itemGroupPath));
+        onFirstSceneEnter();
+    }
+    onSceneEnter();
+    phases = readSceneMechanics(mechanicsPath);
+    ItemRendererFactory::instance().loadRules(itemRendererPath);
+    rebuildLiveItems();
+    onSceneStart();
+    phasePending = true;
+}
+
+void HOScene::onEntered() {
+    setHoverTracking(true);
+    if (!phasePending) return;
+    phasePending = false;
+    advancePhase();
+}
+
+void HOScene::activate(GameApp& app) {
+    ScreenBase::activate(app);
+    if (!subScreen) return;
+    const std::vector<GameState*>& states = app.getStates();
+    // Another screen shown over the sub-screen has gone: it is still up.
+    if (std::find(states.begin(), states.end(), subScreen) != states.end()) return;
+    // The sub-screen has just left the stack and lives until the end of the frame.
+    const ScreenBase* screen = dynamic_cast<const ScreenBase*>(subScreen);
+    const int result = screen ? screen->getResultCode() : int(SubScreenDone);
+    subScreen = nullptr;
+    if (result == SubScreenDone) subScreenReturned();
+}
+
+void HOScene::subScreenReturned() {
+    const size_t next = size_t(phaseIndex + 1);
+    chooseTransitions(next < phases.size() ? &phases[next] : nullptr);
+    advancePhase();
+    setLeaveTransition(makeFade(false));
+}
+
+void HOScene::onUpdate(int dt) {
+    retiredItems.clear();
+    updatingRenderers = true;
+    for (const auto& entry : liveItems)
+        if (entry->renderer) entry->renderer->update(dt);
+    updatingRenderers = false;
+    // Handled once the loop is over: finishing a collect rebuilds the list.
+    for (size_t i = 0; i < finishedDuringUpdate.size(); ++i) finishCollect(finishedDuringUpdate[i]);
+    finishedDuringUpdate.clear();
+}
+
+void HOScene::drawBackground(Graphics& g) {
+    for (const auto& entry : liveItems) {
+        ItemRenderer* renderer = entry->renderer.get();
+        if (renderer && renderer->isVisible()) renderer->draw(g);
+    }
+}
+
+LiveItem* HOScene::itemAt(int x, int y) const {
+    for (auto it = liveItems.rbegin(); it != liveItems.rend(); ++it) {
+        const ItemRenderer* renderer = (*it)->renderer.get();
+        if (renderer && renderer->isEnabled() && renderer->hitTest(x, y)) return it->get();
+    }
+    return nullptr;
+}
+
+void HOScene::mousePressed(MouseEvent& event) {
+    if (!hovered) hovered = itemAt(event.x, event.y);
+    ItemRenderer* renderer = hovered ? hovered->renderer.get() : nullptr;
+    if (renderer && renderer->isEnabled())
+        renderer->setState(ItemRenderer::Pressed);
+    else
+        onItemMissed();
+    onSceneMouse(event);
+}
+
+void HOScene::mouseMoved(MouseEvent& event) {
+    if (!hoverTracking) {
+        hovered = nullptr;
+    } else if (LiveItem* under = itemAt(event.x, event.y); under != hovered) {
+        if (hovered && hovered->renderer && hovered->renderer->isEnabled())
+            hovered->renderer->setState(ItemRenderer::MouseLeft);
+        hovered = under;
+        if (hovered && hovered->renderer && hovered->renderer->isEnabled())
+            hovered->renderer->setState(ItemRenderer::MouseEntered);
+    }
+    onSceneMouse(event);
+}
+
+void HOScene::itemClicked(LiveItem* entry) { onItemCollected(entry); }
+
+void HOScene::rendererFinished(LiveItem* entry) {
+    if (updatingRenderers)
+        finishedDuringUpdate.push_back(entry);
+    else
+        finishCollect(entry);
+}
+
+void HOScene::finishCollect(LiveItem* entry) {
+    (void)entry;
+    rebuildLiveItems();
+    onGoalListChanged();
+    const ScenePhase* phase = getCurrentPhase();
+    if (phase && phase->kind == ScenePhase::Collect && !ItemRegistry::instance().hasItemInGroup(sceneId, ItemRegistry::ToFind))
+        advancePhase();
+}
+
+void HOScene::moveToTopLayer(LiveItem* entry) {
+    if (!entry || !entry->item) return;
+    int top = entry->item->layer;
+    for (const auto& live : liveItems) top = std::max(top, live->item->layer);
+    // Already alone on top: raising it again would only climb without end.
+    if (top == entry->item->layer &&
+        std::count_if(liveItems.begin(), liveItems.end(),
+                      [top](const std::unique_ptr<LiveItem>& live) { return live->item->layer == top; }) == 1)
+        return;
+    if (top < INT32_MAX) entry->item->layer = top + 1;
+    sortByLayer();
+}
+
+void HOScene::sortByLayer() {
+    std::stable_sort(liveItems.begin(), liveItems.end(),
+                     [](const std::unique_ptr<LiveItem>& a, const std::unique_ptr<LiveItem>& b) {
+                         return a->item->layer < b->item->layer;
+                     });
+}
+
+const ScenePhase* HOScene::getCurrentPhase() const {
+    if (phaseIndex < 0 || size_t(phaseIndex) >= phases.size()) return nullptr;
+    return &phases[size_t(phaseIndex)];
+}
+
+void HOScene::itemsToFind(std::vector<LiveItem*>& out) const {
+    const ItemRegistry& registry = ItemRegistry::instance();
+    for (const auto& entry : liveItems)
+        if (entry->renderer && registry.groupOf(entry->item) == ItemRegistry::ToFind) out.push_back(entry.get());
+}
+
+void HOScene::createRenderer(LiveItem& entry) {
+    const ItemRendererFactoryInput input(entry.group, entry.item->typeId, entry.item->type);
+    entry.renderer = ItemRendererFactory::instance().create(&entry, input);
+    if (entry.renderer) entry.renderer->initialize(*getResources());
+}
+
+void HOScene::rebuildLiveItems() {
+    const ItemRegistry& registry = ItemRegistry::instance();
+    std::vector<ItemDefinition*> items;
+    for (int group : liveGroups) registry.collectGroup(sceneId, group, items);
+
+    std::vector<std::unique_ptr<LiveItem>> previous;
+    previous.swap(liveItems);
+    liveItems.reserve(items.size());
+    for (ItemDefinition* item : items) {
+        const int group = registry.groupOf(item);
+        auto kept = std::find_if(previous.begin(), previous.end(), [item, group](const std::unique_ptr<LiveItem>& e) {
+            return e && e->item == item && e->group == group;
+        });
+        if (kept != previous.end()) {
+            liveItems.push_back(std::move(*kept));
+            continue;
+        }
+        auto entry = std::make_unique<LiveItem>(item, this);
+        entry->group = group;
+        createRenderer(*entry);
+        liveItems.push_back(std::move(entry));
+    }
+    for (auto& entry : previous) {
+        if (!entry) continue;
+        if (entry.get() == hovered) hovered = nullptr;
+        retiredItems.push_back(std::move(entry));
+    }
+    sortByLayer();
+}
+
+void HOScene::chooseCollectItems(const CollectGroup& group) {
+    ItemRegistry& registry = ItemRegistry::instance();
+    const std::vector<ItemDefinition*> candidates = registry.itemsInGroup(sceneId, ItemRegistry::Candidates);
+    std::vector<ItemDefinition*> chosen;
+    for (const CollectRule& rule : group.rules) {
+        const std::vector<int> typeNumbers = rule.typeNumbers();
+        std::vector<ItemDefinition*> matching;
+        for (ItemDefinition* item : candidates)
+            if (std::find(typeNumbers.begin(), typeNumbers.end(), item->typeId) != typeNumbers.end())
+                matching.push_back(item);
+        if (rule.pick == CollectRule::PickRandom) {
+            for (size_t i = matching.size(); i > 1; --i)
+                std::swap(matching[i - 1], matching[size_t(RandomSource::choose(int(i)))]);
+        }
+        // Compared unsigned, so a count of -1 never cuts.
+        if (rule.pick != CollectRule::PickAll && size_t(unsigned(rule.count)) < matching.size())
+            matching.resize(size_t(unsigned(rule.count)));
+        chosen.insert(chosen.end(), matching.begin(), matching.end());
+    }
+    for (ItemDefinition* item : chosen) registry.moveToGroup(item, ItemRegistry::ToFind);
+}
+
+void HOScene::chooseTransitions(const ScenePhase* next) {
+    if (fadesFor(next)) {
+        setEnterTransition(makeFade(true));
+        setLeaveTransition(makeFade(false));
+    } else {
+        setEnterTransition(new EmptyTransition());
+        setLeaveTransition(new EmptyTransition());
+    }
+}
+
+void HOScene::advancePhase() {
+    // Phases that have nothing to do are passed over in this loop.
+    for (;;) {
+        ++phaseIndex;
+        if (phaseIndex < 0 || size_t(phaseIndex) >= phases.size()) {
+            onSceneEnd();
+            return;
+        }
+        const ScenePhase& phase = phases[size_t(phaseIndex)];
+        if (phase.kind == ScenePhase::Collect) {
+            chooseCollectItems(phase.collect);
+            rebuildLiveItems();
+            if (!ItemRegistry::instance().hasItemInGroup(sceneId, ItemRegistry::ToFind)) continue;
+            onGoalListChanged();
+            return;
+        }
+        if (startScreenPhase(phase.screen)) return;
+    }
+}
+
+bool HOScene::startScreenPhase(const SceneScreenDescription& description) {
+    StepAttributes attributes;
+    for (const auto& attribute : description.attributes) attributes.set(attribute.first, attribute.second);
+    std::unique_ptr<GameState> screen = GameFlow::instance().createScreen(description.type, attributes);
+    GameApp* app = GameApp::instance();
+    if (!screen || !app) {
+        // Waiting for a screen that cannot be shown would leave the scene stuck.
+        std::cout << "scene " << sceneId << ": no screen of type " << description.type << ", phase passed over"
+                  << std::endl;
+        return false;
+    }
+    const ScenePhase* phase = getCurrentPhase();
+    chooseTransitions(phase);
+    if (auto* sub = dynamic_cast<ScreenBase*>(screen.get())) {
+        const bool fades = fadesFor(phase);
+        sub->setEnterTransition(fades ? makeFade(true) : new EmptyTransition());
+        sub->setLeaveTransition(fades ? makeFade(false) : new EmptyTransition());
+    }
+    subScreen = screen.release();
+    app->launchState(subScreen);
+    return true;
+}
