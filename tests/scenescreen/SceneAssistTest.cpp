@@ -89,7 +89,9 @@ TEST_F(SceneAssistTest, PenaltySpiralsOutOfTheMiddleAndGivesInputBackAfterItsTim
     while (assist.getPenalty().isSpinning() && elapsed < 5000) {
         assist.update(30);
         elapsed += 30;
-        if (elapsed < MissPenalty::kSpinMs) ASSERT_FALSE(probe.inputOn) << "input back early, at " << elapsed;
+        if (elapsed < MissPenalty::kSpinMs) {
+            ASSERT_FALSE(probe.inputOn) << "input back early, at " << elapsed;
+        }
     }
     EXPECT_TRUE(probe.inputOn);
     // The two steps of the spin each begin an update late.

@@ -1,0 +1,5 @@
+#include "game/scenescreen/SceneRendererKinds.h"
+
+#include "game/scene/ItemRendererFactory.h"
+
+void registerSceneRendererKinds() {}
