@@ -27,10 +27,12 @@
 #include "game/menus/DisplayModeControl.h"
 #include "game/menus/PauseMenu.h"
 #include "game/scene/ItemDefinition.h"
+#include "game/scene/ItemGoalRenderer.h"
 #include "game/scene/ItemRegistry.h"
+#include "game/scene/ItemRendererFactory.h"
+#include "game/scene/SceneItemRenderers.h"
 #include "game/scenescreen/HintButton.h"
 #include "game/scenescreen/SceneGoalList.h"
-#include "game/scenescreen/SceneRendererKinds.h"
 #include "game/scenescreen/TutorialMessage.h"
 
 namespace {
@@ -44,6 +46,16 @@ const int kJournalButtonX = kMenuButtonX + kButtonSize + 8;
 const int kHintButtonX = kJournalButtonX + kButtonSize + 8;
 const Rect kButtonCaption(0, kButtonSize - 26, kButtonSize, 26);
 const Color kCaptionColor(236, 222, 190);
+// Depths: the goal list (which draws the panel) lowest, the buttons on it, and
+// effects and messages added later above both.
+const int kGoalListZ = 1;
+const int kButtonZ = 100;
+
+void setDepth(Widget* w, int z) {
+    Rect r = w->getRect();
+    r.z = z;
+    w->setRect(r);
+}
 
 // The pickup burst: 30 frames of 128 x 128, four columns of eight.
 const int kPickupFrame = 128;
@@ -103,7 +115,7 @@ CVScene::CVScene(int sceneId, const std::string& configPath, const std::string& 
         if (GameApp* app = GameApp::instance()) app->warpPointer(Point(x, y));
     };
     soundPlayer = [](const char* id) { SfxContainer::instance().play(id); };
-    registerSceneRendererKinds();
+    registerSceneItemRenderers(ItemRendererFactory::instance(), *this, getAnimationPlayer());
     setEnterTransition(fadeIn());
     setLeaveTransition(fadeOut());
 }
@@ -141,6 +153,7 @@ void CVScene::createWidgets() {
                                         catalogueTexture(normal), id);
         b->setLabel(captionFont, label(caption), kButtonCaption, AlignCentre, kCaptionColor);
         b->setPosition(x, kButtonTop);
+        setDepth(b, kButtonZ);
         return b;
     };
     menuButton = makeButton(CatalogueId::GUI_TEX_BUTTON_MENU, CatalogueId::GUI_TEX_BUTTON_MENU_OVER, MenuButtonId,
@@ -151,6 +164,7 @@ void CVScene::createWidgets() {
                                 catalogueTexture(CatalogueId::GUI_TEX_BUTTON_HINT_OVER), nullptr, captionFont,
                                 catalogueFont(CatalogueId::FONT_HINT_COUNT));
     hintButton->setPosition(kHintButtonX, kButtonTop);
+    setDepth(hintButton, kButtonZ);
     hintButton->setCount(assist.hintCount());
     const Rect& r = hintButton->getRect();
     assist.setHintButtonCentre(Point(r.x + r.w / 2, r.y + r.h / 2));
@@ -304,13 +318,25 @@ void CVScene::onGoalListChanged() {
 
 void CVScene::rebuildGoalList() {
     const ScenePhase* current = getCurrentPhase();
-    if (goalList) {
+    // A new phase gets a new list; within a phase the list follows the finds,
+    // so its slots keep their places.
+    if (goalList && goalListPhase != getPhaseIndex()) {
         safeRemoveWidget(goalList);
         goalList = nullptr;
     }
     if (!current) return;
-    goalList = createSceneGoalList(*this, current->collect);
-    if (goalList) addWidget(goalList);
+    if (!goalList) {
+        goalList = createSceneGoalList(current->collect);
+        goalListPhase = getPhaseIndex();
+        if (!goalList) return;
+        setDepth(goalList, kGoalListZ);
+        addWidget(goalList);
+        // Drawn over the scene like the panel, but clicks go through to the items and buttons.
+        goalList->setEnabled(false);
+    }
+    std::vector<LiveItem*> left;
+    itemsToFind(left);
+    goalList->setItems(left);
 }
 
 void CVScene::onSceneEnd() {
@@ -330,7 +356,8 @@ void CVScene::onUpdate(int dt) {
 
 void CVScene::drawBackground(Graphics& g) {
     HOScene::drawBackground(g);
-    if (panel) g.drawImage(0, LogicalSize::height - panel->getHeight(), panel, Color::white);
+    // The goal list draws the panel itself.
+    if (panel && !goalList) g.drawImage(0, LogicalSize::height - panel->getHeight(), panel, Color::white);
 }
 
 void CVScene::drawForeground(Graphics& g) {

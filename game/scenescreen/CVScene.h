@@ -12,6 +12,7 @@
 #include "game/scenescreen/SceneAssist.h"
 
 class HintButton;
+class ItemGoalRenderer;
 class MessageDialogSimple;
 class PlayerProfile;
 class StaticImageButton;
@@ -64,7 +65,7 @@ public:
     HintButton* getHintButton() const { return hintButton; }
     StaticImageButton* getMenuButton() const { return menuButton; }
     StaticImageButton* getJournalButton() const { return journalButton; }
-    Widget* getGoalList() const { return goalList; }
+    ItemGoalRenderer* getGoalList() const { return goalList; }
     const SceneAssist& getAssist() const { return assist; }
     int runningStrips() const { return int(strips.size()); }
     // The tutorial message that is up, or null.
@@ -109,7 +110,8 @@ private:
     HintButton* hintButton = nullptr;
     StaticImageButton* menuButton = nullptr;
     StaticImageButton* journalButton = nullptr;
-    Widget* goalList = nullptr;
+    ItemGoalRenderer* goalList = nullptr;
+    int goalListPhase = -1;
     MessageDialogSimple* tutorial = nullptr;
     Texture* panel = nullptr;
     Texture* pickupTexture = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 
 struct CollectGroup;
-class HOScene;
-class Widget;
+class ItemGoalRenderer;
 
-// The goal list widget a collect phase asks for by its identifier, placed at
-// the bottom of the playing area; null for an identifier that shows none. The
-// caller owns the widget.
-Widget* createSceneGoalList(HOScene& scene, const CollectGroup& group);
+// The goal list a collect phase asks for by its identifier ("STACKED_ITEM_LIST"
+// or "FIND_X_ITEMS"), on the scene screen's panel; null for an identifier that
+// shows none. The caller owns the widget and hands it the items to find.
+ItemGoalRenderer* createSceneGoalList(const CollectGroup& group);

@@ -1,5 +1,0 @@
-#include "game/scenescreen/SceneRendererKinds.h"
-
-#include "game/scene/ItemRendererFactory.h"
-
-void registerSceneRendererKinds() {}
