@@ -77,9 +77,13 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 // A scene of our own in the scenario's folder: two phases of one goal each, the
 // second goal partly under a sack drawn above it, and a spare hint.
 struct TinyScene {
-    static constexpr int kId = 901;
+    // Each its own number: the index keeps the first folder given for a number.
+    static int nextId() {
+        static int id = 900;
+        return ++id;
+    }
 
-    explicit TinyScene(const std::string& root) : folder(root + "/tiny/") {
+    explicit TinyScene(const std::string& root) : id(nextId()), folder(root + "/tiny" + std::to_string(id) + "/") {
         std::string mk = "mkdir -p '" + folder + "'";
         if (std::system(mk.c_str()) != 0) return;
         writePicture(folder + "crate.bmp", 120, 80, 160, 40, 30);
@@ -106,20 +110,23 @@ struct TinyScene {
                   "<Collect name=\"LABEL_OK\" typeId=\"11\" pick=\"all\"/></CollectGroup></SceneMechanics>");
         writeText(folder + "ItemRenderers.xml",
                   "<ItemRendererRules><Rule renderer=\"1\" groupId=\"6\"/><Rule renderer=\"0\"/></ItemRendererRules>");
-        writeText(root + "/tinyIndex.xml", "<Indexes><Index id=\"" + std::to_string(kId) +
+        writeText(root + "/tinyIndex.xml", "<Indexes><Index id=\"" + std::to_string(id) +
                                                "\" fileName=\"Scene.xml\" path=\"" + folder + "\"/></Indexes>");
+        // The story's index first: the scene reads it only while the index is empty.
+        if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
         SceneIndex::shared().load(root + "/tinyIndex.xml");
     }
 
     StepAttributes step() const {
         return {{"type", "scene"},
-                {"sceneId", std::to_string(kId)},
+                {"sceneId", std::to_string(id)},
                 {"configPath", folder},
                 {"itemGroupConf", "ItemGroups.xml"},
                 {"mechanicsConf", "Mechanics.xml"},
                 {"itemRendererConf", "ItemRenderers.xml"}};
     }
 
+    int id;
     std::string folder;
 };
 
@@ -165,7 +172,7 @@ TEST_F(ScenePlayerScenario, TinySceneIsPlayedToItsEndAndTheStoryMovesOn) {
     const StoredProgress stored = storedProgress(game.storePath(), "Player");
     EXPECT_EQ(stored.completedSteps, completedBefore + 1);
     EXPECT_EQ(stored.scenePhase, 0);
-    EXPECT_TRUE(ItemRegistry::instance().itemsInGroup(TinyScene::kId, 3).empty()) << "collected items forgotten";
+    EXPECT_TRUE(ItemRegistry::instance().itemsInGroup(tiny.id, 3).empty()) << "collected items forgotten";
 }
 
 TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
