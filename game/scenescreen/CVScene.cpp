@@ -252,6 +252,7 @@ void CVScene::showHint(const Rect& itemBounds) {
                   itemBounds.y + itemBounds.h / 2 - size.h / 2, widgetManager.get());
     // The effect lies over the item it points at; the click must reach the item.
     effect->setEnabled(false);
+    hintShown = true;
 }
 
 Rect CVScene::hintEffectRect() const {
@@ -349,6 +350,11 @@ void CVScene::onSceneEnd() {
 
 void CVScene::onUpdate(int dt) {
     HOScene::onUpdate(dt);
+    // A finished effect would stay on its last frame; it is loaded again for the next hint.
+    if (hintShown && !getAnimationPlayer().isPlaying(HintAnimationId)) {
+        getAnimationPlayer().remove(HintAnimationId, widgetManager.get());
+        hintShown = false;
+    }
     assist.update(dt);
     for (Strip& s : strips) s.animation->update(dt);
     strips.erase(std::remove_if(strips.begin(), strips.end(), [](const Strip& s) { return s.done; }), strips.end());

@@ -117,5 +117,6 @@ private:
     Texture* pickupTexture = nullptr;
     std::vector<Strip> strips;
     bool buttonsAdded = false;
+    bool hintShown = false;
     bool sceneEnded = false;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 
 #include "engine/gui/MessageDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
+#include "engine/gui/WidgetManager.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/Image.h"
 #include "engine/save/PlayerProfiles.h"
@@ -130,6 +133,16 @@ bool ScenePlayer::clickPointFor(const LiveItem& entry, Point& at) {
     return true;
 }
 
+void ScenePlayer::settle() {
+    // A screen whose widget list changed during the last update drops the input
+    // of the next frame; a player's click would be lost there, so it waits.
+    for (int i = 0; i < 10; ++i) {
+        CVScene* s = scene();
+        if (!s || !s->getWidgetManager()->isListChanged()) return;
+        game.frame();
+    }
+}
+
 bool ScenePlayer::dismissTutorial() {
     CVScene* s = scene();
     MessageDialogSimple* message = s ? s->getTutorial() : nullptr;
@@ -137,6 +150,7 @@ bool ScenePlayer::dismissTutorial() {
     if (!game.runUntil([&] { return s->getTutorial() == nullptr || message->isContentShown(); }, 3000)) return false;
     if (!s->getTutorial()) return true;
     if (message->getButtons().empty()) return false;
+    settle();
     const Rect r = message->getButtons().front()->getRect();
     game.click(r.x + r.w / 2, r.y + r.h / 2);
     ++clicks;
@@ -179,6 +193,10 @@ bool ScenePlayer::finishScene(int maxMs) {
             spent += GameScenario::kFrameMs;
             continue;
         }
+        settle();
+        if (std::getenv("CV_PLAYER_TRACE"))
+            std::cout << "player: click " << target->item->name << " at " << at.x << "," << at.y << " phase "
+                      << s->getPhaseIndex() << " hit " << (s->itemAt(at.x, at.y) == target) << std::endl;
         game.click(at.x, at.y);
         ++clicks;
         ++goalClicks;

@@ -51,6 +51,8 @@ public:
     const std::string& lastProblem() const { return problem; }
 
 private:
+    // Frames until a click would reach the screen (see the .cpp).
+    void settle();
     Texture* pictureOf(const ItemDefinition& item);
 
     GameScenario& game;

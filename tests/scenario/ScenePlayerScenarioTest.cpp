@@ -2,12 +2,15 @@
 
 #include <SDL/SDL.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/app/Config.h"
 #include "engine/save/PlayerProfile.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
@@ -130,6 +133,18 @@ struct TinyScene {
     std::string folder;
 };
 
+// With CV_SCENE_SHOTS set, the frame drawn next is kept there as <name>.bmp.
+void keepShot(GameScenario& game, const std::string& name) {
+    const char* dir = std::getenv("CV_SCENE_SHOTS");
+    if (!dir) return;
+    const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
+    int n = 1;
+    while (n < 9999 && access((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str(), F_OK) == 0) ++n;
+    if (!game.screenshot().valid()) return;
+    std::ifstream in(folder + "ScrShot" + std::to_string(n) + ".bmp", std::ios::binary);
+    std::ofstream(std::string(dir) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
+}
+
 class ScenePlayerScenario : public testing::Test {
 protected:
     void SetUp() override {
@@ -211,6 +226,9 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         ASSERT_TRUE(player.waitForGoals(3000));
         PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
         const int completedBefore = profile->completedSteps;
+        player.dismissTutorial();
+        game.run(1000);
+        keepShot(game, "scene-" + std::to_string(sceneId));
         ASSERT_TRUE(player.finishScene(120000)) << player.lastProblem();
         EXPECT_EQ(GameFlow::instance().getCurrentStep(), step + 1);
         EXPECT_EQ(profile->completedSteps, completedBefore + 1);
