@@ -26,6 +26,7 @@
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/scenescreen/CVScene.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -64,6 +65,7 @@ CorvaneAndVoskApp::~CorvaneAndVoskApp() {
 
 void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
+    GameFlow::instance().registerStepType("scene", CVScene::fromStep);
 }
 
 void CorvaneAndVoskApp::init() {

@@ -32,6 +32,8 @@ public:
     virtual void run() = 0;
     virtual Point getMousePosition() = 0;
     virtual void setMousePosition(const Point& p) = 0;
+    // Moves the pointer itself, not only the position the game remembers.
+    virtual void warpPointer(const Point& p) { setMousePosition(p); }
     // Asked once per frame after a quit request; true ends the loop.
     virtual bool onQuitRequest() { return true; }
     virtual void onExit() {}

@@ -270,6 +270,12 @@ void SDLGameApp::handleKey(const SDL_Event& event) {
     dispatchKey(key);
 }
 
+void SDLGameApp::warpPointer(const Point& p) {
+    mousePosition = p;
+    // SDL reports the jump as a motion event, so widgets under the new place hear it.
+    if (hasWindow()) SDL_WarpMouse(Uint16(p.x < 0 ? 0 : p.x), Uint16(p.y < 0 ? 0 : p.y));
+}
+
 void SDLGameApp::handleMouse(const SDL_Event& event) {
     MouseEvent mouse;
     if (event.type == SDL_MOUSEMOTION) {

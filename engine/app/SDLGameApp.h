@@ -26,6 +26,7 @@ public:
     void run() override;
     Point getMousePosition() override { return mousePosition; }
     void setMousePosition(const Point& p) override { mousePosition = p; }
+    void warpPointer(const Point& p) override;
     void saveScreenshot(const std::string& path) override;
 
     virtual void setWindowIcon() {}

@@ -1,0 +1,186 @@
+// A hidden-object scene of the real game: the cost of one frame against bare
+// GL drawing the same pictures, and of entering the scene against decoding its
+// pictures. The game is booted once, as the scenario tests boot it.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <SDL/SDL_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GLGraphics.h"
+#include "engine/render/GLTexture.h"
+#include "engine/render/SDLSurfaceImage.h"
+#include "engine/render/Texture.h"
+#include "game/catalogue/ResourceCatalogue.h"
+#include "game/flow/GameFlow.h"
+#include "game/scene/ItemRegistry.h"
+#include "game/scene/LiveItem.h"
+#include "game/scene/SceneIndex.h"
+#include "game/scene/SceneItemReader.h"
+#include "game/scenescreen/CVScene.h"
+#include "tests/scenario/GameScenario.h"
+#include "tests/scenario/ScenePlayer.h"
+
+namespace {
+
+// The scene measured: the first of the story unless CV_BENCH_SCENE names another.
+int sceneId() {
+    const char* chosen = std::getenv("CV_BENCH_SCENE");
+    return chosen ? std::atoi(chosen) : 1;
+}
+
+int stepOfScene(int id) {
+    const GameFlow& flow = GameFlow::instance();
+    for (int i = 0; i < flow.stepCount(); ++i)
+        if (flow.getStep(i)->type == "scene" && flow.getStep(i)->attributes.number("sceneId", -1) == id) return i;
+    return -1;
+}
+
+GameScenario& game() {
+    static GameScenario* scenario = new GameScenario();
+    return *scenario;
+}
+
+// The scene up with its goals chosen; null when the game or the scene is missing.
+CVScene* showScene() {
+    GameScenario& g = game();
+    if (!g.booted()) return nullptr;
+    ScenePlayer player(g);
+    if (CVScene* up = player.scene()) return up;
+    const int step = stepOfScene(sceneId());
+    if (step < 0 || readSceneItems(SceneIndex::shared(), sceneId()).empty()) return nullptr;
+    if (!player.startStep(step) || !player.waitForGoals(3000)) return nullptr;
+    return player.scene();
+}
+
+// What a frame of the scene shows, as plain textures at their places.
+struct ScenePictures {
+    struct Placed {
+        std::unique_ptr<Texture> texture;
+        int x, y;
+    };
+    explicit ScenePictures(CVScene& scene) {
+        for (const auto& entry : scene.getLiveItems()) {
+            if (!entry->renderer || !entry->renderer->isVisible()) continue;
+            const ItemDefinition& item = *entry->item;
+            placed.push_back({std::make_unique<GLTexture>(item.sceneFolder + item.image), int(item.x), int(item.y)});
+        }
+        placed.push_back({std::make_unique<GLTexture>("content/images/scenegui/BottomPanelSmall.jpg"), 0, 618});
+    }
+    std::vector<Placed> placed;
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+    CVScene* scene = showScene();
+    if (!scene) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    GameScenario& g = game();
+    GLGraphics* graphics = g.app().getGraphics();
+    for (auto _ : state) {
+        scene->update(16);
+        graphics->clear();
+        scene->draw(*graphics);
+        glFinish();
+    }
+    state.counters["items"] = double(scene->getLiveItems().size());
+}
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same pictures drawn in one pass of bare GL quads.
+void BM_SceneFrame_RawGLBaseline(benchmark::State& state) {
+    CVScene* scene = showScene();
+    if (!scene) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    ScenePictures pictures(*scene);
+    GLGraphics* graphics = game().app().getGraphics();
+    for (auto _ : state) {
+        graphics->clear();
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4ub(255, 255, 255, 255);
+        for (const ScenePictures::Placed& p : pictures.placed) {
+            Texture* t = p.texture.get();
+            if (t->getTexWidth() == 0) continue;
+            t->bind();
+            const float u = float(t->getWidth()) / float(t->getTexWidth());
+            const float v = float(t->getHeight()) / float(t->getTexHeight());
+            const float x = float(p.x), y = float(p.y), w = float(t->getWidth()), h = float(t->getHeight());
+            glBegin(GL_QUADS);
+            glTexCoord2f(0, 0);
+            glVertex2f(x, y);
+            glTexCoord2f(u, 0);
+            glVertex2f(x + w, y);
+            glTexCoord2f(u, v);
+            glVertex2f(x + w, y + h);
+            glTexCoord2f(0, v);
+            glVertex2f(x, y + h);
+            glEnd();
+        }
+        glFinish();
+    }
+    state.counters["items"] = double(pictures.placed.size());
+}
+BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond);
+
+// Entering: the screen built from its story step, launched, faded in and its
+// first phase started; then it is taken down again (outside the timing).
+void BM_SceneEntry(benchmark::State& state) {
+    GameScenario& g = game();
+    const int step = stepOfScene(sceneId());
+    if (!showScene() || step < 0) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    ScenePlayer player(g);
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (g.app().topState()) g.app().popState();
+        g.frame(0);
+        ItemRegistry::instance().clearAll();
+        state.ResumeTiming();
+        if (!player.startStep(step) || !player.waitForGoals(3000)) {
+            state.SkipWithError("the scene did not start");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Baseline: decoding every picture of the scene's item file (with the alpha
+// companions of JPEGs) and nothing else.
+void BM_SceneEntry_DecodeBaseline(benchmark::State& state) {
+    if (!showScene()) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    std::vector<std::string> files;
+    for (const ItemDefinition& item : readSceneItems(SceneIndex::shared(), sceneId())) {
+        const std::string path = item.sceneFolder + item.image;
+        files.push_back(path);
+        const size_t dot = path.rfind('.');
+        if (dot != std::string::npos && path.compare(dot, std::string::npos, ".jpg") == 0)
+            files.push_back(path.substr(0, dot) + "_.jpg");
+    }
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            SDL_Surface* s = SDLSurfaceImage::decodeFile(file);
+            benchmark::DoNotOptimize(s);
+            if (s) SDL_FreeSurface(s);
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/app/Config.h"
+#include "engine/save/PlayerProfile.h"
+#include "engine/save/PlayerProfiles.h"
+#include "game/flow/GameFlow.h"
+#include "game/flow/StepAttributes.h"
+#include "game/scene/ItemRegistry.h"
+#include "game/scene/LiveItem.h"
+#include "game/scene/SceneIndex.h"
+#include "game/scene/SceneItemReader.h"
+#include "game/scenescreen/CVScene.h"
+#include "game/menus/PauseMenu.h"
+#include "game/scenescreen/HintButton.h"
+#include "engine/gui/StaticImageButton.h"
+#include "tests/scenario/GameScenario.h"
+#include "tests/scenario/ScenePlayer.h"
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
+    if (at + 4 > b.size()) return INT32_MIN;
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+}
+
+// A profile's completed-scene count and scene phase as the store file holds them.
+struct StoredProgress {
+    int32_t completedSteps = INT32_MIN;
+    int32_t scenePhase = INT32_MIN;
+};
+
+StoredProgress storedProgress(const std::string& storePath, const std::string& name) {
+    StoredProgress out;
+    const std::vector<uint8_t> b = bytesOf(storePath);
+    const std::string key = name + std::string(2, '\0');
+    auto at = std::search(b.begin(), b.end(), key.begin(), key.end());
+    if (at == b.end() || at - b.begin() < 4) return out;
+    const size_t start = size_t(at - b.begin());
+    const int32_t size = int32At(b, start - 4);
+    out.completedSteps = int32At(b, start + size_t(size) - 4);
+    out.scenePhase = int32At(b, start + name.size() + 10);
+    return out;
+}
+
+// The index of the story's step that shows scene `sceneId`, or -1.
+int stepOfScene(int sceneId) {
+    const GameFlow& flow = GameFlow::instance();
+    for (int i = 0; i < flow.stepCount(); ++i) {
+        const GameFlowStep* step = flow.getStep(i);
+        if (step->type == "scene" && step->attributes.number("sceneId", -1) == sceneId) return i;
+    }
+    return -1;
+}
+
+// A solid picture the game decodes like any other.
+void writePicture(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    SDL_SaveBMP(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A scene of our own in the scenario's folder: two phases of one goal each, the
+// second goal partly under a sack drawn above it, and a spare hint.
+struct TinyScene {
+    // Each its own number: the index keeps the first folder given for a number.
+    static int nextId() {
+        static int id = 900;
+        return ++id;
+    }
+
+    explicit TinyScene(const std::string& root) : id(nextId()), folder(root + "/tiny" + std::to_string(id) + "/") {
+        std::string mk = "mkdir -p '" + folder + "'";
+        if (std::system(mk.c_str()) != 0) return;
+        writePicture(folder + "crate.bmp", 120, 80, 160, 40, 30);
+        writePicture(folder + "lamp.bmp", 60, 100, 40, 140, 60);
+        writePicture(folder + "sack.bmp", 50, 70, 200, 190, 150);
+        writePicture(folder + "spare.bmp", 30, 30, 240, 220, 80);
+        auto item = [](const char* name, const char* image, int layer, int x, int y, int typeId) {
+            return std::string("<Item name=\"") + name + "\" image=\"" + image + "\" layer=\"" + std::to_string(layer) +
+                   "\" majorGroupID=\"0\" minorGroupID=\"0\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                   "\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"0\" infoTip=\"\" typeId=\"" +
+                   std::to_string(typeId) + "\"/>\n";
+        };
+        writeText(folder + "Scene.xml", "<Scene>\n" + item("crate", "crate.bmp", 1, 100, 100, 10) +
+                                            item("lamp", "lamp.bmp", 1, 400, 200, 11) +
+                                            item("sack", "sack.bmp", 5, 380, 180, 20) +
+                                            item("spare", "spare.bmp", 2, 700, 300, 30) + "</Scene>\n");
+        writeText(folder + "ItemGroups.xml",
+                  "<ItemGroupRules><Rule groupId=\"1\" typeId=\"10\" type=\"0\"/><Rule groupId=\"1\" typeId=\"11\" "
+                  "type=\"0\"/><Rule groupId=\"6\" typeId=\"20\" type=\"0\"/><Rule groupId=\"4\" typeId=\"30\" "
+                  "type=\"0\"/></ItemGroupRules>");
+        writeText(folder + "Mechanics.xml",
+                  "<SceneMechanics><CollectGroup identifier=\"STACKED_ITEM_LIST\"><Collect name=\"LABEL_OK\" "
+                  "typeId=\"10\" pick=\"all\"/></CollectGroup><CollectGroup identifier=\"FIND_X_ITEMS\">"
+                  "<Collect name=\"LABEL_OK\" typeId=\"11\" pick=\"all\"/></CollectGroup></SceneMechanics>");
+        writeText(folder + "ItemRenderers.xml",
+                  "<ItemRendererRules><Rule renderer=\"1\" groupId=\"6\"/><Rule renderer=\"0\"/></ItemRendererRules>");
+        writeText(root + "/tinyIndex.xml", "<Indexes><Index id=\"" + std::to_string(id) +
+                                               "\" fileName=\"Scene.xml\" path=\"" + folder + "\"/></Indexes>");
+        // The story's index first: the scene reads it only while the index is empty.
+        if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
+        SceneIndex::shared().load(root + "/tinyIndex.xml");
+    }
+
+    StepAttributes step() const {
+        return {{"type", "scene"},
+                {"sceneId", std::to_string(id)},
+                {"configPath", folder},
+                {"itemGroupConf", "ItemGroups.xml"},
+                {"mechanicsConf", "Mechanics.xml"},
+                {"itemRendererConf", "ItemRenderers.xml"}};
+    }
+
+    int id;
+    std::string folder;
+};
+
+// With CV_SCENE_SHOTS set, the frame drawn next is kept there as <name>.bmp.
+void keepShot(GameScenario& game, const std::string& name) {
+    const char* dir = std::getenv("CV_SCENE_SHOTS");
+    if (!dir) return;
+    const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
+    int n = 1;
+    while (n < 9999 && access((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str(), F_OK) == 0) ++n;
+    if (!game.screenshot().valid()) return;
+    std::ifstream in(folder + "ScrShot" + std::to_string(n) + ".bmp", std::ios::binary);
+    std::ofstream(std::string(dir) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
+}
+
+class ScenePlayerScenario : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.booted());
+        ItemRegistry::instance().clearAll();
+    }
+    // The tiny scene in place of the story's first step; the story then goes on from there.
+    CVScene* showTinyScene(const TinyScene& tiny) {
+        PlayerProfiles& profiles = PlayerProfiles::instance();
+        if (!profiles.activeProfile()) profiles.addProfile("Player");
+        GameFlow::instance().setCurrentStep(0);
+        while (game.app().topState()) game.app().popState();
+        std::unique_ptr<GameState> scene = CVScene::fromStep(tiny.step());
+        CVScene* raw = static_cast<CVScene*>(scene.get());
+        game.app().launchState(scene.release());
+        return raw;
+    }
+
+    GameScenario game;
+    ScenePlayer player{game};
+};
+
+TEST_F(ScenePlayerScenario, TinySceneIsPlayedToItsEndAndTheStoryMovesOn) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    ASSERT_TRUE(player.waitForGoals(3000)) << "the scene never started";
+    ASSERT_EQ(player.goals().size(), 1u);
+    Point at;
+    ASSERT_TRUE(player.clickPointFor(*player.goals().front(), at)) << player.lastProblem();
+    EXPECT_EQ(scene->itemAt(at.x, at.y), player.goals().front());
+    PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+    const int completedBefore = profile->completedSteps;
+    ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
+    EXPECT_EQ(player.goalClickCount(), 2) << "one click per goal, no misses";
+    EXPECT_EQ(player.clickCount(), 3) << "the spare hint's lesson was shown once and dismissed";
+    EXPECT_NE(profile->tutorialFlags & 2u, 0u);
+    EXPECT_EQ(GameFlow::instance().getCurrentStep(), 1);
+    EXPECT_EQ(profile->completedSteps, completedBefore + 1);
+    EXPECT_EQ(profile->scenePhase, 0);
+    const StoredProgress stored = storedProgress(game.storePath(), "Player");
+    EXPECT_EQ(stored.completedSteps, completedBefore + 1);
+    EXPECT_EQ(stored.scenePhase, 0);
+    EXPECT_TRUE(ItemRegistry::instance().itemsInGroup(tiny.id, 3).empty()) << "collected items forgotten";
+}
+
+TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    ASSERT_TRUE(player.waitForGoals(3000));
+    player.dismissTutorial();
+    PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+    profile->hintCount = 2;
+    scene->showHintCount(2);
+    const Rect button = scene->getHintButton()->getRect();
+    game.click(button.x + button.w / 2, button.y + button.h / 2);
+    game.run(200);
+    EXPECT_EQ(profile->hintCount, 1);
+    EXPECT_EQ(scene->getHintButton()->getCount(), 1);
+    const Rect effect = scene->hintEffectRect();
+    ASSERT_GT(effect.w, 0) << "no hint effect";
+    const Point centre(effect.x + effect.w / 2, effect.y + effect.h / 2);
+    bool overGoal = false;
+    for (LiveItem* goal : player.goals()) {
+        const Rect b = goal->renderer->getBounds();
+        overGoal = overGoal || (std::abs(centre.x - (b.x + b.w / 2)) <= 1 && std::abs(centre.y - (b.y + b.h / 2)) <= 1);
+    }
+    EXPECT_TRUE(overGoal) << "effect centred at " << centre.x << "," << centre.y;
+    // The effect lets clicks through to the goal beneath it.
+    ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
+}
+
+TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
+    for (int sceneId : {1, 2, 3}) {
+        SCOPED_TRACE("scene " + std::to_string(sceneId));
+        const int step = stepOfScene(sceneId);
+        ASSERT_GE(step, 0);
+        if (readSceneItems(SceneIndex::shared(), sceneId).empty()) GTEST_SKIP() << "scene content not painted yet";
+        ASSERT_TRUE(player.startStep(step)) << player.lastProblem();
+        ASSERT_TRUE(player.waitForGoals(3000));
+        PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+        const int completedBefore = profile->completedSteps;
+        player.dismissTutorial();
+        game.run(1000);
+        keepShot(game, "scene-" + std::to_string(sceneId));
+        ASSERT_TRUE(player.finishScene(120000)) << player.lastProblem();
+        EXPECT_EQ(GameFlow::instance().getCurrentStep(), step + 1);
+        EXPECT_EQ(profile->completedSteps, completedBefore + 1);
+        EXPECT_EQ(profile->scenePhase, 0);
+        EXPECT_EQ(storedProgress(game.storePath(), profile->name).completedSteps, completedBefore + 1);
+    }
+}
+
+std::string mainMenuName() {
+    std::unique_ptr<GameState> menu = CorvaneAndVoskApp::createMainMenu(12);
+    auto* screen = dynamic_cast<ScreenBase*>(menu.get());
+    return screen ? screen->getName() : "";
+}
+
+TEST_F(ScenePlayerScenario, EachWayOfLeavingTheSceneLeadsWhereItShould) {
+    const std::string menu = mainMenuName();
+    struct Case {
+        int result;
+        std::vector<std::string> stack;  // from the bottom up; "*" for the next story step
+        int scenePhase;
+        int completedDelta;
+    };
+    const Case cases[] = {
+        {CVScene::ResultComplete, {"*"}, 0, 1},
+        {CVScene::ResultMainMenu, {menu}, 1, 0},
+        {42, {menu}, -1, 0},
+        {CVScene::ResultPause, {"SCENE", "PauseMenu"}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("result " + std::to_string(c.result));
+        ItemRegistry::instance().clearAll();
+        TinyScene tiny(game.dataRoot());
+        CVScene* scene = showTinyScene(tiny);
+        PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+        profile->scenePhase = 0;
+        profile->tutorialFlags = 3;
+        ASSERT_TRUE(player.waitForGoals(3000));
+        // Into the second phase, where the lamp waits half under the sack.
+        Point at;
+        ASSERT_TRUE(player.clickPointFor(*player.goals().front(), at));
+        game.click(at.x, at.y);
+        ASSERT_TRUE(game.runUntil([&] { return scene->getPhaseIndex() == 1 && !player.goals().empty(); }, 3000));
+        ASSERT_TRUE(player.clickPointFor(*player.goals().front(), at)) << player.lastProblem();
+        EXPECT_EQ(scene->itemAt(at.x, at.y), player.goals().front()) << "hidden by the sack at " << at.x << "," << at.y;
+        EXPECT_FALSE(at.x < 430 && at.y < 250) << "under the sack";
+
+        const int completed = profile->completedSteps;
+        const int step = GameFlow::instance().getCurrentStep();
+        scene->close(c.result, c.result == CVScene::ResultPause);
+        game.run(1000);
+        std::vector<std::string> expected = c.stack;
+        if (expected.front() == "*") {
+            std::unique_ptr<GameState> next = GameFlow::instance().advanceOrMainMenu(false);
+            auto* screen = dynamic_cast<ScreenBase*>(next.get());
+            expected.front() = screen ? screen->getName() : "?";
+            EXPECT_EQ(GameFlow::instance().getCurrentStep(), step + 1);
+        }
+        EXPECT_EQ(game.screens(), expected);
+        if (c.scenePhase >= 0) {
+            EXPECT_EQ(profile->scenePhase, c.scenePhase);
+        }
+        EXPECT_EQ(profile->completedSteps, completed + c.completedDelta);
+    }
+}
+
+TEST_F(ScenePlayerScenario, BackFromThePauseMenuTheSceneTakesClicksAgain) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    ASSERT_TRUE(player.waitForGoals(3000));
+    const Rect menuButton = scene->getMenuButton()->getRect();
+    game.click(menuButton.x + menuButton.w / 2, menuButton.y + menuButton.h / 2);
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("PauseMenu"); }, 2000));
+    auto* pause = game.find<PauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    // The continue button, once the menu's window has come in.
+    ASSERT_TRUE(game.runUntil([&] { return pause->getButton(PauseMenu::ContinueButton) != nullptr; }, 3000));
+    game.run(300);
+    const Rect r = pause->getButton(PauseMenu::ContinueButton)->getRect();
+    game.click(r.x + r.w / 2, r.y + r.h / 2);
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("SCENE"); }, 3000));
+    ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
+}
+
+}  // namespace
