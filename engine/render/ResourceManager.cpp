@@ -42,6 +42,7 @@ ResourceManager::~ResourceManager() {
 void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     auto it = textureIndex.find(id);
     if (it != textureIndex.end()) {
+        pendingTextures.erase(it->second);
         Texture*& slot = textures[it->second];
         if (slot != texture) delete slot;
         slot = texture;
@@ -51,13 +52,58 @@ void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     textures.push_back(texture);
 }
 
-void ResourceManager::addFont(const std::string& id, Font* font) { replaceEntry(fonts, id, font); }
+void ResourceManager::addTextureOnDemand(const std::string& id, TextureLoader loader) {
+    addTexture(id, nullptr);
+    if (loader) pendingTextures[textureIndex[id]] = std::move(loader);
+}
+
+void ResourceManager::addFont(const std::string& id, Font* font) {
+    pendingFonts.erase(id);
+    replaceEntry(fonts, id, font);
+}
+
+void ResourceManager::addFontOnDemand(const std::string& id, FontLoader loader) {
+    addFont(id, nullptr);
+    if (loader) pendingFonts[id] = std::move(loader);
+}
+
+void ResourceManager::loadPending() {
+    while (!pendingTextures.empty()) loadTextureSlot(pendingTextures.begin()->first);
+    while (!pendingFonts.empty()) loadFont(pendingFonts.begin()->first);
+}
+
+bool ResourceManager::isLoaded(const std::string& id) const {
+    auto it = textureIndex.find(id);
+    if (it != textureIndex.end()) return pendingTextures.count(it->second) == 0;
+    return fonts.count(id) != 0 && pendingFonts.count(id) == 0;
+}
+
+Texture* ResourceManager::loadTextureSlot(size_t slot) const {
+    auto pending = pendingTextures.find(slot);
+    if (pending == pendingTextures.end()) return textures[slot];
+    // Off the list before it runs: a loader that looks its own id up must not recurse.
+    const TextureLoader loader = std::move(pending->second);
+    pendingTextures.erase(pending);
+    textures[slot] = loader();
+    return textures[slot];
+}
+
+Font* ResourceManager::loadFont(const std::string& id) const {
+    auto pending = pendingFonts.find(id);
+    if (pending == pendingFonts.end()) return findEntry(fonts, id);
+    const FontLoader loader = std::move(pending->second);
+    pendingFonts.erase(pending);
+    Font* font = loader();
+    fonts[id] = font;
+    return font;
+}
 void ResourceManager::addSound(const std::string& id, Sound* sound) { replaceEntry(sounds, id, sound); }
 void ResourceManager::addMusic(const std::string& id, Music* track) { replaceEntry(music, id, track); }
 
 Texture* ResourceManager::getTexture(const std::string& id) const {
     auto it = textureIndex.find(id);
-    return it == textureIndex.end() ? nullptr : textures[it->second];
+    if (it == textureIndex.end()) return nullptr;
+    return pendingTextures.empty() ? textures[it->second] : loadTextureSlot(it->second);
 }
 
 int ResourceManager::getTextureIndex(const std::string& id) const {
@@ -65,7 +111,9 @@ int ResourceManager::getTextureIndex(const std::string& id) const {
     return it == textureIndex.end() ? -1 : int(it->second);
 }
 
-Font* ResourceManager::getFont(const std::string& id) const { return findEntry(fonts, id); }
+Font* ResourceManager::getFont(const std::string& id) const {
+    return pendingFonts.empty() ? findEntry(fonts, id) : loadFont(id);
+}
 Sound* ResourceManager::getSound(const std::string& id) const { return findEntry(sounds, id); }
 Music* ResourceManager::getMusic(const std::string& id) const { return findEntry(music, id); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Music.h"
 #include "engine/core/Sound.h"
 #include "engine/render/Font.h"
+#include "engine/render/GLTexture.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
@@ -106,6 +107,44 @@ TEST(ResourceCatalogue, ForgettingACatalogueClearsItsHandlesOnlyAndRegisteringAg
     EXPECT_EQ(catalogueTexture(CatalogueId::PAUSE_DIALOG_BASE), again.getTexture("PAUSE_DIALOG_BASE"));
     forgetCatalogue(CatalogueName::PauseMenu);
     forgetCatalogue(CatalogueName::Global);
+}
+
+// Start-up registers the global catalogue; its fonts and shared pictures load
+// only when a screen asks for them, through the manager or a handle.
+TEST(ResourceCatalogue, TheGlobalCatalogueLoadsEachEntryOnItsFirstLookUp) {
+    GLTestWindow window;
+    ASSERT_TRUE(window.isOpen());
+    InFolder folder(contentParent());
+    ASSERT_TRUE(folder.ok());
+    ResourceManager shared;
+    const int before = GLTexture::getTextureCount();
+    registerCatalogue(CatalogueName::Global, shared);
+    EXPECT_EQ(GLTexture::getTextureCount(), before) << "registration decoded pictures";
+    for (const CatalogueEntry& entry : catalogue(CatalogueName::Global)) {
+        if (entry.kind == ResourceKind::Texture || entry.kind == ResourceKind::Font) {
+            EXPECT_FALSE(shared.isLoaded(entry.id)) << entry.id;
+        }
+    }
+
+    Font* byHandle = catalogueFont(CatalogueId::FONT_DIALOGS);
+    ASSERT_NE(byHandle, nullptr);
+    EXPECT_GT(byHandle->getLineHeight(), 0);
+    EXPECT_EQ(shared.getFont("FONT_DIALOGS"), byHandle);
+    EXPECT_FALSE(shared.isLoaded("FONT_JOURNAL")) << "one look-up loaded another entry";
+    Texture* byManager = shared.getTexture("GTEX_BTN");
+    ASSERT_NE(byManager, nullptr);
+    EXPECT_GT(byManager->getWidth(), 0);
+    EXPECT_EQ(catalogueTexture(CatalogueId::GTEX_BTN), byManager);
+    EXPECT_FALSE(shared.isLoaded("GTEX_BTN_OVER"));
+
+    // A screen's catalogue is loaded as the screen is entered.
+    ResourceManager screen;
+    registerCatalogue(CatalogueName::PauseMenu, screen);
+    EXPECT_TRUE(screen.isLoaded("PAUSE_DIALOG_BASE"));
+    EXPECT_GT(catalogueTexture(CatalogueId::PAUSE_DIALOG_BASE)->getWidth(), 0);
+    forgetCatalogue(CatalogueName::PauseMenu);
+    forgetCatalogue(CatalogueName::Global);
+    EXPECT_EQ(catalogueFont(CatalogueId::FONT_JOURNAL), nullptr) << "a forgotten handle still loads";
 }
 
 class FakeSound final : public Sound {
