@@ -15,7 +15,7 @@ class Texture;
 // Owns the textures, fonts, sounds and music one owner (a screen, the
 // application) registered under string ids. Unknown ids answer null.
 //
-// Textures and fonts may also be registered by a loader instead of an object:
+// Any resource may also be registered by a loader instead of an object:
 // the loader runs on the first lookup of the id (or in loadPending), so an
 // owner that registers far more than its first screen shows does not decode it
 // all up front. Look such ids up when a screen is entered, not while drawing.
@@ -24,6 +24,8 @@ public:
     enum GLFlags { Fonts = 1, Textures = 2, All = 3 };
     using TextureLoader = std::function<Texture*()>;
     using FontLoader = std::function<Font*()>;
+    using SoundLoader = std::function<Sound*()>;
+    using MusicLoader = std::function<Music*()>;
 
     ResourceManager() = default;
     ~ResourceManager() override;
@@ -40,7 +42,10 @@ public:
     // known id loses its texture or loader. A loader may answer null.
     void addTextureOnDemand(const std::string& id, TextureLoader loader);
     void addFontOnDemand(const std::string& id, FontLoader loader);
-    // Runs every loader still waiting, textures in slot order, then fonts.
+    void addSoundOnDemand(const std::string& id, SoundLoader loader);
+    void addMusicOnDemand(const std::string& id, MusicLoader loader);
+    // Runs every loader still waiting: textures in slot order, then fonts,
+    // sounds and music, each in id order.
     void loadPending();
     // True when the id is registered and its loader, if any, has run.
     bool isLoaded(const std::string& id) const;
@@ -59,7 +64,6 @@ public:
 
 private:
     Texture* loadTextureSlot(size_t slot) const;
-    Font* loadFont(const std::string& id) const;
 
     // Loading on lookup fills these from const getters: the cache is mutable,
     // what a caller sees (the id's resource) is not.
@@ -68,6 +72,8 @@ private:
     std::map<std::string, size_t> textureIndex;
     mutable std::map<std::string, Font*> fonts;
     mutable std::map<std::string, FontLoader> pendingFonts;
-    std::map<std::string, Sound*> sounds;
-    std::map<std::string, Music*> music;
+    mutable std::map<std::string, Sound*> sounds;
+    mutable std::map<std::string, SoundLoader> pendingSounds;
+    mutable std::map<std::string, Music*> music;
+    mutable std::map<std::string, MusicLoader> pendingMusic;
 };

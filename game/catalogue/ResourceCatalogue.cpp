@@ -20,9 +20,9 @@ Handle handles[kCatalogueIdCount];
 
 Handle& handleOf(CatalogueId id) { return handles[size_t(id) < kCatalogueIdCount ? size_t(id) : 0]; }
 
-// The global catalogue holds every font and shared picture of the whole game,
-// most of which the logos at start never show; its entries load when a screen
-// first asks for them. A screen's catalogue is all for that screen and loads as
+// The global catalogue holds every font, shared picture and piece of music of
+// the whole game, most of which the logos at start never use; its entries load
+// when a screen first asks for them. A screen's catalogue is all for that screen and loads as
 // the screen is entered.
 bool loadsOnDemand(CatalogueName name) { return name == CatalogueName::Global; }
 
@@ -57,15 +57,25 @@ void registerCatalogue(CatalogueName name, ResourceManager& manager) {
 
 void registerCatalogueAudio(CatalogueName name, ResourceManager& manager, const SoundLoader& loadSound,
                             const MusicLoader& loadMusic) {
+    const bool onDemand = loadsOnDemand(name);
     for (const CatalogueEntry& entry : catalogue(name)) {
         Handle& handle = handleOf(entry.handle);
+        const std::string path = entry.path;
         if (entry.kind == ResourceKind::Sound && loadSound) {
-            if (Sound* sound = loadSound(entry.path)) {
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addSoundOnDemand(entry.id, [loadSound, path] { return loadSound(path); });
+            } else if (Sound* sound = loadSound(path)) {
                 handle.sound = sound;
                 manager.addSound(entry.id, sound);
             }
         } else if (entry.kind == ResourceKind::Music && loadMusic) {
-            if (Music* music = loadMusic(entry.path)) {
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addMusicOnDemand(entry.id, [loadMusic, path] { return loadMusic(path); });
+            } else if (Music* music = loadMusic(path)) {
                 handle.music = music;
                 manager.addMusic(entry.id, music);
             }
@@ -94,5 +104,20 @@ Font* catalogueFont(CatalogueId id) {
     }
     return handle.font;
 }
-Sound* catalogueSound(CatalogueId id) { return handleOf(id).sound; }
-Music* catalogueMusic(CatalogueId id) { return handleOf(id).music; }
+Sound* catalogueSound(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.sound && handle.onDemand) {
+        handle.sound = handle.onDemand->getSound(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.sound;
+}
+
+Music* catalogueMusic(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.music && handle.onDemand) {
+        handle.music = handle.onDemand->getMusic(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.music;
+}

@@ -163,7 +163,7 @@ public:
     bool isPlaying() const override { return false; }
 };
 
-TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersAndRefusedFilesAreSkipped) {
+TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersWhenFirstAskedFor) {
     ResourceManager manager;
     std::string requested;
     registerCatalogueAudio(
@@ -177,17 +177,23 @@ TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersAndRefusedFilesAreSk
             // The fourth scene's file "fails to open".
             return path == "content/music/CV_Scene_04.ogg" ? nullptr : new FakeMusic();
         });
-    EXPECT_EQ(requested,
-              "content/sfx/button_hover.wav;content/music/CV_MainTheme.ogg;content/music/CV_Scene_01.ogg;"
-              "content/music/CV_Scene_02.ogg;content/music/CV_Scene_03.ogg;content/music/CV_Scene_04.ogg;"
-              "content/music/CV_Scene_05.ogg;");
-    EXPECT_NE(manager.getSound("SFX_MAIN_BTN_HOVER"), nullptr);
+    EXPECT_EQ(requested, "") << "start-up opened audio nobody asked for";
+    EXPECT_NE(manager.getMusic("MUSIC_MENU_THEME"), nullptr);
+    EXPECT_EQ(requested, "content/music/CV_MainTheme.ogg;");
+    EXPECT_NE(catalogueSound(CatalogueId::SFX_MAIN_BTN_HOVER), nullptr);
     EXPECT_EQ(manager.getSound("SFX_MAIN_BTN_HOVER"), catalogueSound(CatalogueId::SFX_MAIN_BTN_HOVER));
-    EXPECT_NE(manager.getMusic("MUSIC_SCENE_5"), nullptr);
+    EXPECT_EQ(catalogueMusic(CatalogueId::MUSIC_SCENE_4), nullptr);
     EXPECT_EQ(manager.getMusic("MUSIC_SCENE_4"), nullptr);
+    requested.clear();
+    manager.loadPending();
+    EXPECT_EQ(requested,
+              "content/music/CV_Scene_01.ogg;content/music/CV_Scene_02.ogg;content/music/CV_Scene_03.ogg;"
+              "content/music/CV_Scene_05.ogg;");
+    EXPECT_NE(manager.getMusic("MUSIC_SCENE_5"), nullptr);
     // Textures and fonts are not audio's business.
     EXPECT_EQ(manager.getFont("FONT_PLACEHOLDER"), nullptr);
     EXPECT_EQ(manager.getTexture("GTEX_BTN"), nullptr);
+    forgetCatalogue(CatalogueName::Global);
 }
 
 }  // namespace
