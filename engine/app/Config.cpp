@@ -53,12 +53,16 @@ void Config::load(const std::string& path) {
         language = text(lang, "active");
         labelsFile = text(lang, "labels");
     }
+    // A list the file names replaces the one held, so reading the file again
+    // (a second application in one process) does not show every logo twice.
     if (const TiXmlElement* logos = root->FirstChildElement("LogoScreens")) {
+        logoScreens.clear();
         for (const TiXmlElement* s = logos->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
             logoScreens.push_back(LogoScreenDef{text(s, "type"), text(s, "folder"), text(s, "filename")});
     }
     if (const TiXmlElement* mice = root->FirstChildElement("MouseCursors")) {
         cursorFolder = text(mice, "folder");
+        cursors.clear();
         for (const TiXmlElement* c = mice->FirstChildElement("Cursor"); c; c = c->NextSiblingElement("Cursor"))
             cursors.push_back(CursorDef{number(c, "id"), text(c, "imageFile")});
     }

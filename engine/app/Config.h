@@ -23,7 +23,8 @@ public:
     static Config& instance();
 
     // Reads the file. A missing or malformed file changes nothing; absent elements
-    // leave their fields alone; absent attributes read as "" (0 for numbers).
+    // leave their fields alone; absent attributes read as "" (0 for numbers). The
+    // logos and cursors of a file replace those held; they never add up.
     void load(const std::string& path);
 
     // Makes cursor `index` (in file order) the application's software cursor.

@@ -15,6 +15,12 @@ GlobalGamePauseScreen::GlobalGamePauseScreen(const std::string& font, const std:
     if (app && app->getLabelManager()) text = app->getLabelManager()->getLabel(labelId);
 }
 
+void GlobalGamePauseScreen::loadResources() {
+    // A font the manager holds on demand loads here, on entry, not in the first draw.
+    GameApp* app = GameApp::instance();
+    if (ResourceManager* shared = app ? app->getResourceManager() : nullptr) shared->getFont(fontId);
+}
+
 void GlobalGamePauseScreen::drawForeground(Graphics& g) {
     // The logical screen, not the window: the game always draws at that size.
     const Rect area(0, 0, LogicalSize::width, LogicalSize::height);

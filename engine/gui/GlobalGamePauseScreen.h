@@ -12,7 +12,7 @@ public:
     GlobalGamePauseScreen(const std::string& fontId, const std::string& labelId);
 
 protected:
-    void loadResources() override {}
+    void loadResources() override;
     void createWidgets() override {}
     void drawForeground(Graphics& g) override;
 

@@ -24,6 +24,34 @@ T* findEntry(const std::map<std::string, T*>& entries, const std::string& id) {
     return it == entries.end() ? nullptr : it->second;
 }
 
+// Registers `loader` for `id` in place of whatever the id held.
+template <typename T>
+void addOnDemand(std::map<std::string, T*>& entries, std::map<std::string, std::function<T*()>>& pending,
+                 const std::string& id, std::function<T*()> loader) {
+    pending.erase(id);
+    replaceEntry(entries, id, static_cast<T*>(nullptr));
+    if (loader) pending[id] = std::move(loader);
+}
+
+// The id's object, made by its loader first if one is still waiting.
+template <typename T>
+T* loadEntry(std::map<std::string, T*>& entries, std::map<std::string, std::function<T*()>>& pending,
+             const std::string& id) {
+    auto waiting = pending.find(id);
+    if (waiting == pending.end()) return findEntry(entries, id);
+    // Off the list before it runs: a loader that looks its own id up must not recurse.
+    const std::function<T*()> loader = std::move(waiting->second);
+    pending.erase(waiting);
+    T* value = loader();
+    replaceEntry(entries, id, value);
+    return value;
+}
+
+template <typename T>
+void loadAll(std::map<std::string, T*>& entries, std::map<std::string, std::function<T*()>>& pending) {
+    while (!pending.empty()) loadEntry(entries, pending, pending.begin()->first);
+}
+
 template <typename T>
 void deleteAll(std::map<std::string, T*>& entries) {
     for (auto& entry : entries) delete entry.second;
@@ -42,6 +70,7 @@ ResourceManager::~ResourceManager() {
 void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     auto it = textureIndex.find(id);
     if (it != textureIndex.end()) {
+        pendingTextures.erase(it->second);
         Texture*& slot = textures[it->second];
         if (slot != texture) delete slot;
         slot = texture;
@@ -51,13 +80,67 @@ void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     textures.push_back(texture);
 }
 
-void ResourceManager::addFont(const std::string& id, Font* font) { replaceEntry(fonts, id, font); }
-void ResourceManager::addSound(const std::string& id, Sound* sound) { replaceEntry(sounds, id, sound); }
-void ResourceManager::addMusic(const std::string& id, Music* track) { replaceEntry(music, id, track); }
+void ResourceManager::addTextureOnDemand(const std::string& id, TextureLoader loader) {
+    addTexture(id, nullptr);
+    if (loader) pendingTextures[textureIndex[id]] = std::move(loader);
+}
+
+void ResourceManager::addFont(const std::string& id, Font* font) {
+    pendingFonts.erase(id);
+    replaceEntry(fonts, id, font);
+}
+
+void ResourceManager::addSound(const std::string& id, Sound* sound) {
+    pendingSounds.erase(id);
+    replaceEntry(sounds, id, sound);
+}
+
+void ResourceManager::addMusic(const std::string& id, Music* track) {
+    pendingMusic.erase(id);
+    replaceEntry(music, id, track);
+}
+
+void ResourceManager::addFontOnDemand(const std::string& id, FontLoader loader) {
+    addOnDemand(fonts, pendingFonts, id, std::move(loader));
+}
+
+void ResourceManager::addSoundOnDemand(const std::string& id, SoundLoader loader) {
+    addOnDemand(sounds, pendingSounds, id, std::move(loader));
+}
+
+void ResourceManager::addMusicOnDemand(const std::string& id, MusicLoader loader) {
+    addOnDemand(music, pendingMusic, id, std::move(loader));
+}
+
+void ResourceManager::loadPending() {
+    while (!pendingTextures.empty()) loadTextureSlot(pendingTextures.begin()->first);
+    loadAll(fonts, pendingFonts);
+    loadAll(sounds, pendingSounds);
+    loadAll(music, pendingMusic);
+}
+
+bool ResourceManager::isLoaded(const std::string& id) const {
+    auto it = textureIndex.find(id);
+    if (it != textureIndex.end()) return pendingTextures.count(it->second) == 0;
+    if (fonts.count(id)) return pendingFonts.count(id) == 0;
+    if (sounds.count(id)) return pendingSounds.count(id) == 0;
+    return music.count(id) != 0 && pendingMusic.count(id) == 0;
+}
+
+Texture* ResourceManager::loadTextureSlot(size_t slot) const {
+    auto pending = pendingTextures.find(slot);
+    if (pending == pendingTextures.end()) return textures[slot];
+    // Off the list before it runs: a loader that looks its own id up must not recurse.
+    const TextureLoader loader = std::move(pending->second);
+    pendingTextures.erase(pending);
+    textures[slot] = loader();
+    return textures[slot];
+}
 
 Texture* ResourceManager::getTexture(const std::string& id) const {
     auto it = textureIndex.find(id);
-    return it == textureIndex.end() ? nullptr : textures[it->second];
+    if (it == textureIndex.end()) return nullptr;
+    return pendingTextures.empty() ? textures[it->second] : loadTextureSlot(it->second);
 }
 
 int ResourceManager::getTextureIndex(const std::string& id) const {
@@ -65,9 +148,18 @@ int ResourceManager::getTextureIndex(const std::string& id) const {
     return it == textureIndex.end() ? -1 : int(it->second);
 }
 
-Font* ResourceManager::getFont(const std::string& id) const { return findEntry(fonts, id); }
-Sound* ResourceManager::getSound(const std::string& id) const { return findEntry(sounds, id); }
-Music* ResourceManager::getMusic(const std::string& id) const { return findEntry(music, id); }
+// Nothing waiting is the steady state: a plain find, no loader lookup.
+Font* ResourceManager::getFont(const std::string& id) const {
+    return pendingFonts.empty() ? findEntry(fonts, id) : loadEntry(fonts, pendingFonts, id);
+}
+
+Sound* ResourceManager::getSound(const std::string& id) const {
+    return pendingSounds.empty() ? findEntry(sounds, id) : loadEntry(sounds, pendingSounds, id);
+}
+
+Music* ResourceManager::getMusic(const std::string& id) const {
+    return pendingMusic.empty() ? findEntry(music, id) : loadEntry(music, pendingMusic, id);
+}
 
 void ResourceManager::releaseGL(int flags) {
     if (flags & Textures)

@@ -219,6 +219,19 @@ void SDLSurfaceImage::setPixel(int x, int y, const Color& color) {
 
 ImageGraphics* SDLSurfaceImage::getGraphics() { return graphics.get(); }
 
+SDL_Surface* SDLSurfaceImage::getPlainRGBASurface() const {
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
+    const bool plain = f->BytesPerPixel == 4 && f->Rmask == kRMask && f->Gmask == kGMask && f->Bmask == kBMask &&
+                       f->Amask == kAMask;
+    return plain ? surface : nullptr;
+}
+
+SDL_Surface* SDLSurfaceImage::plainRGBASurfaceOf(Image* image) {
+    const auto* sdlImage = dynamic_cast<const SDLSurfaceImage*>(image);
+    return sdlImage ? sdlImage->getPlainRGBASurface() : nullptr;
+}
+
 bool SDLSurfaceImage::sizeAcceptable(long long w, long long h) {
     return w >= 1 && h >= 1 && w <= maxSide && h <= maxSide && w * h <= maxPixels;
 }

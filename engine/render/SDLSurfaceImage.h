@@ -35,6 +35,11 @@ public:
     ImageGraphics* getGraphics() override;
 
     SDL_Surface* getSurface() const { return surface; }
+    // The surface when it is 32-bit RGBA with the masks createRGBASurface uses
+    // and needs no locking, so whole rows can be rewritten as 32-bit words; else null.
+    SDL_Surface* getPlainRGBASurface() const;
+    // The same test for any image: null unless it is such an SDLSurfaceImage.
+    static SDL_Surface* plainRGBASurfaceOf(Image* image);
 
     // Largest side and pixel count a decoded or created picture may have; files
     // claiming more are refused before anything is allocated for them.

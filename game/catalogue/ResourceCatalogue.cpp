@@ -6,44 +6,76 @@
 
 namespace {
 
-// One slot per id; only the pointer of the entry's kind is ever set.
+// One slot per id; only the pointer of the entry's kind is ever set. An entry
+// registered on demand keeps its manager until the first look-up loads it.
 struct Handle {
     Texture* texture = nullptr;
     Font* font = nullptr;
     Sound* sound = nullptr;
     Music* music = nullptr;
+    ResourceManager* onDemand = nullptr;
 };
 
 Handle handles[kCatalogueIdCount];
 
 Handle& handleOf(CatalogueId id) { return handles[size_t(id) < kCatalogueIdCount ? size_t(id) : 0]; }
 
+// The global catalogue holds every font, shared picture and piece of music of
+// the whole game, most of which the logos at start never use; its entries load
+// when a screen first asks for them. A screen's catalogue is all for that screen and loads as
+// the screen is entered.
+bool loadsOnDemand(CatalogueName name) { return name == CatalogueName::Global; }
+
 }  // namespace
 
 void registerCatalogue(CatalogueName name, ResourceManager& manager) {
+    const bool onDemand = loadsOnDemand(name);
     for (const CatalogueEntry& entry : catalogue(name)) {
         Handle& handle = handleOf(entry.handle);
+        const std::string path = entry.path;
         if (entry.kind == ResourceKind::Texture) {
-            handle.texture = new GLTexture(std::string(entry.path));
-            manager.addTexture(entry.id, handle.texture);
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addTextureOnDemand(entry.id, [path] { return new GLTexture(path); });
+            } else {
+                handle.texture = new GLTexture(path);
+                manager.addTexture(entry.id, handle.texture);
+            }
         } else if (entry.kind == ResourceKind::Font) {
-            handle.font = new AngelFont(entry.path);
-            manager.addFont(entry.id, handle.font);
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addFontOnDemand(entry.id, [path] { return new AngelFont(path); });
+            } else {
+                handle.font = new AngelFont(path);
+                manager.addFont(entry.id, handle.font);
+            }
         }
     }
 }
 
 void registerCatalogueAudio(CatalogueName name, ResourceManager& manager, const SoundLoader& loadSound,
                             const MusicLoader& loadMusic) {
+    const bool onDemand = loadsOnDemand(name);
     for (const CatalogueEntry& entry : catalogue(name)) {
         Handle& handle = handleOf(entry.handle);
+        const std::string path = entry.path;
         if (entry.kind == ResourceKind::Sound && loadSound) {
-            if (Sound* sound = loadSound(entry.path)) {
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addSoundOnDemand(entry.id, [loadSound, path] { return loadSound(path); });
+            } else if (Sound* sound = loadSound(path)) {
                 handle.sound = sound;
                 manager.addSound(entry.id, sound);
             }
         } else if (entry.kind == ResourceKind::Music && loadMusic) {
-            if (Music* music = loadMusic(entry.path)) {
+            if (onDemand) {
+                handle = Handle();
+                handle.onDemand = &manager;
+                manager.addMusicOnDemand(entry.id, [loadMusic, path] { return loadMusic(path); });
+            } else if (Music* music = loadMusic(path)) {
                 handle.music = music;
                 manager.addMusic(entry.id, music);
             }
@@ -55,7 +87,37 @@ void forgetCatalogue(CatalogueName name) {
     for (const CatalogueEntry& entry : catalogue(name)) handleOf(entry.handle) = Handle();
 }
 
-Texture* catalogueTexture(CatalogueId id) { return handleOf(id).texture; }
-Font* catalogueFont(CatalogueId id) { return handleOf(id).font; }
-Sound* catalogueSound(CatalogueId id) { return handleOf(id).sound; }
-Music* catalogueMusic(CatalogueId id) { return handleOf(id).music; }
+Texture* catalogueTexture(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.texture && handle.onDemand) {
+        handle.texture = handle.onDemand->getTexture(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.texture;
+}
+
+Font* catalogueFont(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.font && handle.onDemand) {
+        handle.font = handle.onDemand->getFont(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.font;
+}
+Sound* catalogueSound(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.sound && handle.onDemand) {
+        handle.sound = handle.onDemand->getSound(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.sound;
+}
+
+Music* catalogueMusic(CatalogueId id) {
+    Handle& handle = handleOf(id);
+    if (!handle.music && handle.onDemand) {
+        handle.music = handle.onDemand->getMusic(catalogueEntry(id).id);
+        handle.onDemand = nullptr;
+    }
+    return handle.music;
+}

@@ -15,11 +15,15 @@ class Texture;
 // textures as GLTexture without filter, fonts as AngelFont. Each is also kept in
 // the handle table (below) until the next registration of its id. A missing file
 // gives an empty resource and registration goes on.
+// The global catalogue's entries (here and in registerCatalogueAudio) are
+// registered to load on their first look-up, through the manager or a handle;
+// every other catalogue loads at once, as its screen is entered.
 // Sound and music entries are left to registerCatalogueAudio.
 void registerCatalogue(CatalogueName name, ResourceManager& manager);
 
 // Builds and registers the sound and music entries of one catalogue with the
-// given loaders (null results are skipped). Only the global catalogue has any.
+// given loaders (null results are skipped, or looked up as null when loaded on
+// demand). Only the global catalogue has any.
 using SoundLoader = std::function<Sound*(const std::string& path)>;
 using MusicLoader = std::function<Music*(const std::string& path)>;
 void registerCatalogueAudio(CatalogueName name, ResourceManager& manager, const SoundLoader& loadSound,
@@ -31,7 +35,8 @@ void forgetCatalogue(CatalogueName name);
 
 // The resource last registered for an id, or null. Valid only while the manager
 // it was registered in keeps it (a screen's entries die with the screen; see
-// forgetCatalogue).
+// forgetCatalogue). The first call for an entry registered on demand loads it:
+// make it when the screen is entered, not while drawing.
 Texture* catalogueTexture(CatalogueId id);
 Font* catalogueFont(CatalogueId id);
 Sound* catalogueSound(CatalogueId id);

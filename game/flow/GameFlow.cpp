@@ -47,6 +47,11 @@ void GameFlow::startNewGame() {
     stepStates.clear();
 }
 
+void GameFlow::clear() {
+    steps.clear();
+    startNewGame();
+}
+
 const GameFlowStep* GameFlow::getStep(int index) const {
     if (index < 0 || index >= stepCount()) return nullptr;
     return steps[size_t(index)].get();

@@ -55,6 +55,10 @@ public:
     void setCurrentStep(int step) { currentStep = step; }
     // A new game: back to the first step, with nothing kept from earlier runs.
     void startNewGame();
+    // Forgets the story read so far as well (steps, progress, step states), so
+    // that a flow file can be read afresh instead of appended. Step types stay
+    // registered: they belong to the application, not to the file.
+    void clear();
 
     int stepCount() const { return int(steps.size()); }
     // Null outside the list.

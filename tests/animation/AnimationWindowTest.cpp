@@ -17,6 +17,7 @@
 #include "engine/render/GLTexture.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/PixelCheck.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestTexture.h"
@@ -35,14 +36,6 @@ const Color kNothing(0, 0, 0);
 std::string animationFile(const std::string& name) {
     const char* data = std::getenv("CV_TEST_DATA");
     return std::string(data ? data : "tests/data") + "/animations/" + name;
-}
-
-::testing::AssertionResult pixelIs(const GLTestWindow& win, int x, int y, const Color& want) {
-    const Color got = win.readPixel(x, y);
-    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
-                                         << int(got.g) << "," << int(got.b);
 }
 
 std::string readBytes(const std::string& path) {
@@ -95,34 +88,34 @@ TEST_F(AnimationWindow, SpritesLandWhereTheirKeyFramesPutThem) {
     player.play(1, 0);
 
     anim.drawElements(g, 10.0f, 20.0f);
-    EXPECT_TRUE(pixelIs(*window, 110, 120, kRed));
-    EXPECT_TRUE(pixelIs(*window, 125, 135, kRed));
-    EXPECT_TRUE(pixelIs(*window, 109, 120, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 126, 135, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 110, 120, kRed, 2));
+    EXPECT_TRUE(pixelIs(*window, 125, 135, kRed, 2));
+    EXPECT_TRUE(pixelIs(*window, 109, 120, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 126, 135, kNothing, 2));
     // The bar: centre (110 + 16, 220 + 4) = (126, 224), now 8 wide and 32 tall.
-    EXPECT_TRUE(pixelIs(*window, 126, 209, kGreen));
-    EXPECT_TRUE(pixelIs(*window, 126, 238, kGreen));
-    EXPECT_TRUE(pixelIs(*window, 122, 224, kGreen));
-    EXPECT_TRUE(pixelIs(*window, 118, 224, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 134, 224, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 218, 278, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 126, 209, kGreen, 2));
+    EXPECT_TRUE(pixelIs(*window, 126, 238, kGreen, 2));
+    EXPECT_TRUE(pixelIs(*window, 122, 224, kGreen, 2));
+    EXPECT_TRUE(pixelIs(*window, 118, 224, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 134, 224, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 218, 278, kNothing, 2));
 
     for (int i = 0; i < 120; ++i) anim.advance(10);
     g.clear();
     anim.drawElements(g, 10.0f, 20.0f);
     // Doubled about its centre (310 + 8, 120 + 8): 302..333 by 112..143.
-    EXPECT_TRUE(pixelIs(*window, 302, 112, kBlue));
-    EXPECT_TRUE(pixelIs(*window, 333, 143, kBlue));
-    EXPECT_TRUE(pixelIs(*window, 301, 120, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 334, 120, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 310, 111, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 110, 120, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 302, 112, kBlue, 2));
+    EXPECT_TRUE(pixelIs(*window, 333, 143, kBlue, 2));
+    EXPECT_TRUE(pixelIs(*window, 301, 120, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 334, 120, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 310, 111, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 110, 120, kNothing, 2));
 
     // Hidden widgets draw nothing.
     g.clear();
     anim.setVisible(false);
     anim.drawElements(g, 10.0f, 20.0f);
-    EXPECT_TRUE(pixelIs(*window, 310, 120, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 310, 120, kNothing, 2));
 }
 
 // A 2 x 3 grid of 10 x 10 frames numbered down the columns: frame k shows the
@@ -147,11 +140,11 @@ TEST_F(AnimationWindow, FrameStripShowsItsFramesDownEachColumn) {
         strip.draw(g, 200, 100, true);
         const Color full = cells[k];
         const Color half(full.r / 2, full.g / 2, full.b / 2);
-        EXPECT_TRUE(pixelIs(*window, 101, 105, half));
-        EXPECT_TRUE(pixelIs(*window, 108, 105, full));
-        EXPECT_TRUE(pixelIs(*window, 201, 105, full));
-        EXPECT_TRUE(pixelIs(*window, 208, 105, half));
-        EXPECT_TRUE(pixelIs(*window, 110, 105, kNothing));
+        EXPECT_TRUE(pixelIs(*window, 101, 105, half, 2));
+        EXPECT_TRUE(pixelIs(*window, 108, 105, full, 2));
+        EXPECT_TRUE(pixelIs(*window, 201, 105, full, 2));
+        EXPECT_TRUE(pixelIs(*window, 208, 105, half, 2));
+        EXPECT_TRUE(pixelIs(*window, 110, 105, kNothing, 2));
         strip.update(49);
         EXPECT_EQ(strip.getFrame(), k);
         strip.update(1);
@@ -171,8 +164,8 @@ TEST_F(AnimationWindow, ZippedFolderPlaysLikeAPlainOne) {
     ASSERT_TRUE(player.isLoaded(1));
     player.play(1, 0);
     player.getAnimation(1)->drawElements(g, 0.0f, 0.0f);
-    EXPECT_TRUE(pixelIs(*window, 108, 108, kRed));
-    EXPECT_TRUE(pixelIs(*window, 116, 190, kGreen));
+    EXPECT_TRUE(pixelIs(*window, 108, 108, kRed, 2));
+    EXPECT_TRUE(pixelIs(*window, 116, 190, kGreen, 2));
 }
 
 // Catches the widget's position added twice (the manager already moves the
@@ -190,10 +183,10 @@ TEST_F(AnimationWindow, ShownThroughAWidgetManagerAtItsPlace) {
     ASSERT_EQ(manager.getWidgets().size(), 1u);
     manager.update(10, &screen);
     manager.draw(g, screen);
-    EXPECT_TRUE(pixelIs(*window, 150, 160, kRed));
-    EXPECT_TRUE(pixelIs(*window, 165, 175, kRed));
-    EXPECT_TRUE(pixelIs(*window, 149, 160, kNothing));
-    EXPECT_TRUE(pixelIs(*window, 166, 175, kNothing));
+    EXPECT_TRUE(pixelIs(*window, 150, 160, kRed, 2));
+    EXPECT_TRUE(pixelIs(*window, 165, 175, kRed, 2));
+    EXPECT_TRUE(pixelIs(*window, 149, 160, kNothing, 2));
+    EXPECT_TRUE(pixelIs(*window, 166, 175, kNothing, 2));
 
     player.moveTo(1, 0, 0);
     EXPECT_EQ(player.getAnimation(1)->getRect().x, 0);

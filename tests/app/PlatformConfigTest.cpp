@@ -136,6 +136,21 @@ TEST_F(ConfigTest, AbsentPartsLeaveFieldsAndBadNumbersReadAsZero) {
     EXPECT_TRUE(config.cursors.empty());
 }
 
+// Every application in a process reads the same file into the one Config.
+TEST_F(ConfigTest, ReadingAgainReplacesTheLogosAndCursorsInsteadOfAddingThem) {
+    Config config;
+    const std::string both = write(R"(<Config><LogoScreens><Screen type="IMAGE" folder="l/" filename="a.xml"/></LogoScreens>
+<MouseCursors folder="c/"><Cursor id="0" imageFile="p.png"/><Cursor id="1" imageFile="h.png"/></MouseCursors></Config>)");
+    config.load(both);
+    config.load(both);
+    EXPECT_EQ(config.logoScreens.size(), 1u);
+    EXPECT_EQ(config.cursors.size(), 2u);
+
+    config.load(write(R"(<Config><LogoScreens/><Savegame folder="S"/></Config>)"));
+    EXPECT_TRUE(config.logoScreens.empty()) << "an empty list in the file is a list";
+    EXPECT_EQ(config.cursors.size(), 2u) << "a file without cursors keeps them";
+}
+
 TEST_F(ConfigTest, WithoutAScreenResolutionTheWindowIsTheGamesOwnSize) {
     Config config;
     config.load(write(R"(<Config><Application><WindowCaption name="C"/></Application></Config>)"));

@@ -9,6 +9,7 @@
 #include "engine/core/Music.h"
 #include "engine/core/Sound.h"
 #include "engine/render/Font.h"
+#include "engine/render/GLTexture.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
@@ -108,6 +109,44 @@ TEST(ResourceCatalogue, ForgettingACatalogueClearsItsHandlesOnlyAndRegisteringAg
     forgetCatalogue(CatalogueName::Global);
 }
 
+// Start-up registers the global catalogue; its fonts and shared pictures load
+// only when a screen asks for them, through the manager or a handle.
+TEST(ResourceCatalogue, TheGlobalCatalogueLoadsEachEntryOnItsFirstLookUp) {
+    GLTestWindow window;
+    ASSERT_TRUE(window.isOpen());
+    InFolder folder(contentParent());
+    ASSERT_TRUE(folder.ok());
+    ResourceManager shared;
+    const int before = GLTexture::getTextureCount();
+    registerCatalogue(CatalogueName::Global, shared);
+    EXPECT_EQ(GLTexture::getTextureCount(), before) << "registration decoded pictures";
+    for (const CatalogueEntry& entry : catalogue(CatalogueName::Global)) {
+        if (entry.kind == ResourceKind::Texture || entry.kind == ResourceKind::Font) {
+            EXPECT_FALSE(shared.isLoaded(entry.id)) << entry.id;
+        }
+    }
+
+    Font* byHandle = catalogueFont(CatalogueId::FONT_DIALOGS);
+    ASSERT_NE(byHandle, nullptr);
+    EXPECT_GT(byHandle->getLineHeight(), 0);
+    EXPECT_EQ(shared.getFont("FONT_DIALOGS"), byHandle);
+    EXPECT_FALSE(shared.isLoaded("FONT_JOURNAL")) << "one look-up loaded another entry";
+    Texture* byManager = shared.getTexture("GTEX_BTN");
+    ASSERT_NE(byManager, nullptr);
+    EXPECT_GT(byManager->getWidth(), 0);
+    EXPECT_EQ(catalogueTexture(CatalogueId::GTEX_BTN), byManager);
+    EXPECT_FALSE(shared.isLoaded("GTEX_BTN_OVER"));
+
+    // A screen's catalogue is loaded as the screen is entered.
+    ResourceManager screen;
+    registerCatalogue(CatalogueName::PauseMenu, screen);
+    EXPECT_TRUE(screen.isLoaded("PAUSE_DIALOG_BASE"));
+    EXPECT_GT(catalogueTexture(CatalogueId::PAUSE_DIALOG_BASE)->getWidth(), 0);
+    forgetCatalogue(CatalogueName::PauseMenu);
+    forgetCatalogue(CatalogueName::Global);
+    EXPECT_EQ(catalogueFont(CatalogueId::FONT_JOURNAL), nullptr) << "a forgotten handle still loads";
+}
+
 class FakeSound final : public Sound {
 public:
     void play() override {}
@@ -124,7 +163,7 @@ public:
     bool isPlaying() const override { return false; }
 };
 
-TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersAndRefusedFilesAreSkipped) {
+TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersWhenFirstAskedFor) {
     ResourceManager manager;
     std::string requested;
     registerCatalogueAudio(
@@ -138,17 +177,23 @@ TEST(ResourceCatalogue, AudioEntriesGoThroughTheGivenLoadersAndRefusedFilesAreSk
             // The fourth scene's file "fails to open".
             return path == "content/music/CV_Scene_04.ogg" ? nullptr : new FakeMusic();
         });
-    EXPECT_EQ(requested,
-              "content/sfx/button_hover.wav;content/music/CV_MainTheme.ogg;content/music/CV_Scene_01.ogg;"
-              "content/music/CV_Scene_02.ogg;content/music/CV_Scene_03.ogg;content/music/CV_Scene_04.ogg;"
-              "content/music/CV_Scene_05.ogg;");
-    EXPECT_NE(manager.getSound("SFX_MAIN_BTN_HOVER"), nullptr);
+    EXPECT_EQ(requested, "") << "start-up opened audio nobody asked for";
+    EXPECT_NE(manager.getMusic("MUSIC_MENU_THEME"), nullptr);
+    EXPECT_EQ(requested, "content/music/CV_MainTheme.ogg;");
+    EXPECT_NE(catalogueSound(CatalogueId::SFX_MAIN_BTN_HOVER), nullptr);
     EXPECT_EQ(manager.getSound("SFX_MAIN_BTN_HOVER"), catalogueSound(CatalogueId::SFX_MAIN_BTN_HOVER));
-    EXPECT_NE(manager.getMusic("MUSIC_SCENE_5"), nullptr);
+    EXPECT_EQ(catalogueMusic(CatalogueId::MUSIC_SCENE_4), nullptr);
     EXPECT_EQ(manager.getMusic("MUSIC_SCENE_4"), nullptr);
+    requested.clear();
+    manager.loadPending();
+    EXPECT_EQ(requested,
+              "content/music/CV_Scene_01.ogg;content/music/CV_Scene_02.ogg;content/music/CV_Scene_03.ogg;"
+              "content/music/CV_Scene_05.ogg;");
+    EXPECT_NE(manager.getMusic("MUSIC_SCENE_5"), nullptr);
     // Textures and fonts are not audio's business.
     EXPECT_EQ(manager.getFont("FONT_PLACEHOLDER"), nullptr);
     EXPECT_EQ(manager.getTexture("GTEX_BTN"), nullptr);
+    forgetCatalogue(CatalogueName::Global);
 }
 
 }  // namespace

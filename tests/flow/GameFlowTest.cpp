@@ -94,6 +94,22 @@ TEST(GameFlow, ReadsTheStoryAndWalksItStepByStep) {
     EXPECT_EQ(madeType(flow.advanceOrMainMenu(false)), "null");
 }
 
+// Loading appends; reading the story again after clear() must not.
+TEST(GameFlow, ClearForgetsTheStoryAndProgressButKeepsTheStepTypes) {
+    GameFlow flow;
+    ASSERT_TRUE(flow.load(storyPath()));
+    registerFakeStepTypes(flow, kStoryTypes);
+    flow.setCurrentStep(3);
+    flow.setStepState(3, {1, 2});
+    flow.clear();
+    EXPECT_EQ(flow.stepCount(), 0);
+    EXPECT_EQ(flow.getCurrentStep(), 0);
+    EXPECT_EQ(flow.getStepState(3), nullptr);
+    EXPECT_EQ(madeType(flow.advanceOrMainMenu(false)), "mainmenu") << "the step types went with the story";
+    ASSERT_TRUE(flow.load(storyPath()));
+    EXPECT_EQ(stepTypes(flow), "StaticImageScreen scene MgMemory journal Diary StoryDialog MgUnknownPuzzle mainmenu");
+}
+
 TEST(GameFlow, StepTypesAreExactNamesThatCanBeReplacedAndRemoved) {
     GameFlow flow;
     flow.registerStepType("Diary", fakeStepType("first"));

@@ -31,6 +31,7 @@
 #include "tests/gui/WidgetDoubles.h"
 #include "tests/support/DisplayKeeper.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/PixelCheck.h"
 #include "tests/support/TestTexture.h"
 
 namespace {
@@ -47,15 +48,6 @@ const Color brass(181, 140, 62);
 std::string contentPath(const std::string& relative) {
     const char* root = std::getenv("CV_CONTENT");
     return std::string(root && *root ? root : "content") + "/" + relative;
-}
-
-bool near(const Color& a, const Color& b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string describe(const Color& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
 class WidgetWindow : public WidgetStage {
@@ -100,30 +92,20 @@ protected:
     }
 
     ::testing::AssertionResult pixelIs(int x, int y, const Color& want, int tolerance = 3) {
-        const Color got = window->readPixel(x, y);
-        if (near(got, want, tolerance)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << describe(got) << " not "
-                                             << describe(want);
-    }
-    // The box's pixels, bottom row first, opaque.
-    std::vector<uint8_t> readBox(const Rect& box) {
-        std::vector<uint8_t> rgba(size_t(box.w * box.h * 4));
-        glFinish();
-        glReadPixels(box.x, window->height - box.y - box.h, box.w, box.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        return rgba;
+        return ::pixelIs(*window, x, y, want, tolerance);
     }
     int countNear(const Rect& box, const Color& color, int tolerance = 40) {
-        const std::vector<uint8_t> rgba = readBox(box);
+        const std::vector<uint8_t> rgba = readBox(*window, box);
         int count = 0;
-        for (size_t i = 0; i < rgba.size(); i += 4) count += near(Color(rgba[i], rgba[i + 1], rgba[i + 2]), color, tolerance);
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            count += bool(colourIs(Color(rgba[i], rgba[i + 1], rgba[i + 2]), color, tolerance));
         return count;
     }
     // Saves the box as <CV_WIDGET_SHOTS>/<name>.bmp when that folder is given.
     void shoot(const std::string& name, const Rect& box) {
         const char* dir = std::getenv("CV_WIDGET_SHOTS");
         if (!dir || !*dir) return;
-        EXPECT_TRUE(writeBmp32(std::string(dir) + "/" + name + ".bmp", box.w, box.h, readBox(box).data())) << name;
+        EXPECT_TRUE(writeBmp32(std::string(dir) + "/" + name + ".bmp", box.w, box.h, readBox(*window, box).data())) << name;
     }
     static Rect around(const Widget& w, int margin = 12) {
         const Rect& r = w.getRect();

@@ -12,20 +12,12 @@
 #include "engine/render/Texture.h"
 #include "tests/render/fonts/FontFiles.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/PixelCheck.h"
 
 namespace {
 
 const Color kBlack(0, 0, 0, 0);
 const Color kRed(255, 0, 0);
-
-::testing::AssertionResult near(const Color& got, const Color& want, int tolerance, bool withAlpha = false) {
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance && (!withAlpha || std::abs(got.a - want.a) <= tolerance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
-                                         << int(got.a) << " not " << int(want.r) << "," << int(want.g) << ","
-                                         << int(want.b) << "," << int(want.a);
-}
 
 // Page 0, grey 32 x 8: 'A' solid at x 0..3, 'B' half grey at 8..11, e-diaeresis
 // solid at 16..19, each 4 high. Page 1, RGBA 16 x 8: 'C' is (200, 100, 50) at
@@ -85,30 +77,30 @@ TEST_F(FontDrawTest, GreyPagesTakeTheColourAndColourPagesAreMultipliedByIt) {
     font->drawString(g, 10, 20, "A", kRed);
     font->drawString(g, 40, 20, "B", kRed);
     font->drawString(g, 70, 20, "CD", Color(128, 255, 255));
-    EXPECT_TRUE(near(at(11, 23), kRed, 2));
-    EXPECT_TRUE(near(at(41, 23), Color(128, 0, 127), 3));  // half alpha over the blue
-    EXPECT_TRUE(near(at(71, 23), Color(100, 100, 50), 3));
-    EXPECT_TRUE(near(at(81, 23), blue, 0));  // 'D' is transparent
-    EXPECT_TRUE(near(at(11, 21), blue, 0));  // the glyph sits below the pen
+    EXPECT_TRUE(colourIs(at(11, 23), kRed, 2));
+    EXPECT_TRUE(colourIs(at(41, 23), Color(128, 0, 127), 3));  // half alpha over the blue
+    EXPECT_TRUE(colourIs(at(71, 23), Color(100, 100, 50), 3));
+    EXPECT_TRUE(colourIs(at(81, 23), blue, 0));  // 'D' is transparent
+    EXPECT_TRUE(colourIs(at(11, 21), blue, 0));  // the glyph sits below the pen
 }
 
 // Catches kerning applied on the wrong side, line feeds that do not return to
 // x, carriage returns that move the pen, and UTF-8 drawn byte by byte.
 TEST_F(FontDrawTest, ThePenFollowsAdvancesKerningLineFeedsAndUtf8) {
     font->drawString(g, 10, 20, "AB", kRed);  // B at 10 + 10 - 2
-    EXPECT_TRUE(near(at(11, 23), kRed, 2));
-    EXPECT_TRUE(near(at(17, 23), kBlack, 0));
-    EXPECT_TRUE(near(at(19, 23), Color(128, 0, 0), 3));
+    EXPECT_TRUE(colourIs(at(11, 23), kRed, 2));
+    EXPECT_TRUE(colourIs(at(17, 23), kBlack, 0));
+    EXPECT_TRUE(colourIs(at(19, 23), Color(128, 0, 0), 3));
 
     font->drawString(g, 40, 20, "A\nA\rB", kRed);  // second line at y + 12; no kerning after \r
-    EXPECT_TRUE(near(at(41, 23), kRed, 2));
-    EXPECT_TRUE(near(at(41, 35), kRed, 2));
-    EXPECT_TRUE(near(at(51, 35), Color(128, 0, 0), 3));
-    EXPECT_TRUE(near(at(49, 35), kBlack, 0));
+    EXPECT_TRUE(colourIs(at(41, 23), kRed, 2));
+    EXPECT_TRUE(colourIs(at(41, 35), kRed, 2));
+    EXPECT_TRUE(colourIs(at(51, 35), Color(128, 0, 0), 3));
+    EXPECT_TRUE(colourIs(at(49, 35), kBlack, 0));
 
     font->drawString(g, 80, 20, "\xC3\xAB" "A", kRed);  // e-diaeresis advances 6
-    EXPECT_TRUE(near(at(81, 23), kRed, 2));
-    EXPECT_TRUE(near(at(87, 23), kRed, 2));
+    EXPECT_TRUE(colourIs(at(81, 23), kRed, 2));
+    EXPECT_TRUE(colourIs(at(87, 23), kRed, 2));
     EXPECT_EQ(font->getTextWidth(std::string("\xC3\xAB" "A")), 16);
 }
 
@@ -120,9 +112,9 @@ TEST_F(FontDrawTest, TextInRectAfterTheTexturesAreRebuilt) {
     g.clear();
     // Two lines, 24 high, at the bottom of a 60 high box: tops at 36 and 48.
     font->drawTextInRect(g, Rect(100, 0, 40, 60), "A\nA", kRed, 1, 4, false);
-    EXPECT_TRUE(near(at(131, 36 + 2 + 1), kRed, 2));  // right aligned: 100 + 40 - 10 = 130
-    EXPECT_TRUE(near(at(131, 48 + 2 + 1), kRed, 2));
-    EXPECT_TRUE(near(at(131, 36), kBlack, 0));
+    EXPECT_TRUE(colourIs(at(131, 36 + 2 + 1), kRed, 2));  // right aligned: 100 + 40 - 10 = 130
+    EXPECT_TRUE(colourIs(at(131, 48 + 2 + 1), kRed, 2));
+    EXPECT_TRUE(colourIs(at(131, 36), kBlack, 0));
 }
 
 // Catches the colour being applied to image targets and the blend flag lost.
@@ -130,14 +122,14 @@ TEST_F(FontDrawTest, DrawingIntoAnImageCopiesThePagePixels) {
     SDLSurfaceImage picture(64, 32);
     picture.getGraphics()->fillRect(0, 0, 64, 32, Color(0, 0, 255, 255));
     font->drawString(*picture.getGraphics(), 2, 4, "AB", kRed, false);
-    EXPECT_TRUE(near(picture.getPixel(3, 7), Color(255, 255, 255, 255), 0, true));
-    EXPECT_TRUE(near(picture.getPixel(11, 7), Color(255, 255, 255, 128), 1, true));  // replaced, not mixed
-    EXPECT_TRUE(near(picture.getPixel(3, 5), Color(0, 0, 255, 255), 0, true));
+    EXPECT_TRUE(colourIs(picture.getPixel(3, 7), Color(255, 255, 255, 255), 0, true));
+    EXPECT_TRUE(colourIs(picture.getPixel(11, 7), Color(255, 255, 255, 128), 1, true));  // replaced, not mixed
+    EXPECT_TRUE(colourIs(picture.getPixel(3, 5), Color(0, 0, 255, 255), 0, true));
 
     font->drawString(*picture.getGraphics(), 2, 20, "BC", kRed, true);
     const Color mixed = picture.getPixel(3, 23);
-    EXPECT_TRUE(near(mixed, Color(128, 128, 255, 255), 3)) << int(mixed.r);  // half white over blue
-    EXPECT_TRUE(near(picture.getPixel(13, 23), Color(200, 100, 50), 0));
+    EXPECT_TRUE(colourIs(mixed, Color(128, 128, 255, 255), 3)) << int(mixed.r);  // half white over blue
+    EXPECT_TRUE(colourIs(picture.getPixel(13, 23), Color(200, 100, 50), 0));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/render/GLGraphics.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/PixelCheck.h"
 #include "tests/support/TestTexture.h"
 
 namespace {
@@ -19,19 +20,6 @@ const Color kBlue(0, 0, 255);
 const Color kYellow(255, 255, 0);
 const Color kBlack(0, 0, 0, 0);
 const Color kClear = kBlack;
-
-bool near(const Color& a, const Color& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-::testing::AssertionResult pixelIs(const GLTestWindow& win, int x, int y, const Color& want, int tolerance = 0) {
-    const Color got = win.readPixel(x, y);
-    if (near(got, want, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
-                                         << int(got.g) << "," << int(got.b) << " not " << int(want.r) << ","
-                                         << int(want.g) << "," << int(want.b);
-}
 
 // 100 x 60 picture of four coloured quarters: red, green over blue, yellow.
 std::vector<Color> quarters() {
@@ -181,7 +169,7 @@ TEST_F(GLGraphicsTest, PaddedPictureDrawsWholeOrMirrored) {
     int magenta = 0;
     for (int y = 90; y < 270; ++y)
         for (int px = 0; px < 460; ++px)
-            if (near(w.readPixel(px, y), Color(255, 0, 255), 40)) ++magenta;
+            if (colourIs(w.readPixel(px, y), Color(255, 0, 255), 40)) ++magenta;
     EXPECT_EQ(magenta, 0);
 }
 

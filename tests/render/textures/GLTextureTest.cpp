@@ -16,25 +16,13 @@
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/render/textures/TextureTestFiles.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/PixelCheck.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
 using texturetest::image;
 
 namespace {
-
-bool near(const Color& a, const Color& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
-::testing::AssertionResult screenIs(const GLTestWindow& win, int x, int y, const Color& want) {
-    Color got = win.readPixel(x, y);
-    got.a = want.a;  // the frame buffer's alpha is not what the tests are about
-    if (near(got, want, 2)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << ","
-                                         << int(got.g) << "," << int(got.b);
-}
 
 const Color kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
 
@@ -53,13 +41,13 @@ TEST(GLTextureWithoutContextTest, FailedUploadDrawsNothingUntilRestored) {
     graphics.initialise(256, 256, 1000);
     graphics.clear();
     graphics.drawImage(10, 10, &early, Color::white);
-    EXPECT_TRUE(screenIs(window, 60, 40, kBlack));
+    EXPECT_TRUE(pixelIs(window, 60, 40, kBlack, 2));
 
     early.restore();
     EXPECT_GE(early.getGLName(), 0);
     graphics.clear();
     graphics.drawImage(10, 10, &early, Color::white);
-    EXPECT_TRUE(screenIs(window, 60, 40, kRed));
+    EXPECT_TRUE(pixelIs(window, 60, 40, kRed, 2));
 }
 
 class GLTextureTest : public ::testing::Test {
@@ -80,12 +68,12 @@ protected:
     void expectFrameDrawn(Texture* texture, int x, int y) {
         graphics.clear();
         graphics.drawImage(x, y, texture, Color::white);
-        EXPECT_TRUE(screenIs(*window, x + 50, y + 30, kRed));
-        EXPECT_TRUE(screenIs(*window, x + 99, y + 30, kGreen));
-        EXPECT_TRUE(screenIs(*window, x + 50, y + 59, kBlue));
-        EXPECT_TRUE(screenIs(*window, x + 2, y + 2, Color(128, 128, 0)));
-        EXPECT_TRUE(screenIs(*window, x + 100, y + 30, kBlack));
-        EXPECT_TRUE(screenIs(*window, x + 50, y + 60, kBlack));
+        EXPECT_TRUE(pixelIs(*window, x + 50, y + 30, kRed, 2));
+        EXPECT_TRUE(pixelIs(*window, x + 99, y + 30, kGreen, 2));
+        EXPECT_TRUE(pixelIs(*window, x + 50, y + 59, kBlue, 2));
+        EXPECT_TRUE(pixelIs(*window, x + 2, y + 2, Color(128, 128, 0), 2));
+        EXPECT_TRUE(pixelIs(*window, x + 100, y + 30, kBlack, 2));
+        EXPECT_TRUE(pixelIs(*window, x + 50, y + 60, kBlack, 2));
     }
 
     static GLTestWindow* window;
@@ -123,11 +111,11 @@ TEST_F(GLTextureTest, JpegTakesAlphaFromACompanionOfTheSameSize) {
     SDLSurfaceImage mask(image("bottle_.JPG"));
     ASSERT_EQ(mask.getWidth(), 16);
     const Color m = mask.getPixel(3, 3);
-    ASSERT_TRUE(near(m, Color(30, 60, 90, 255), 3));
+    ASSERT_TRUE(colourIs(m, Color(30, 60, 90, 255), 3, true));
     const Color p = bottle.getImage()->getPixel(3, 3);
     EXPECT_EQ(p.a, (m.r + m.g + m.b) / 3);
     EXPECT_NEAR(p.a, 60, 1);
-    EXPECT_TRUE(near(p, Color(200, 100, 50, p.a), 3));  // colour untouched
+    EXPECT_TRUE(colourIs(p, Color(200, 100, 50, p.a), 3, true));  // colour untouched
     EXPECT_GE(bottle.getImage()->getPixel(12, 3).a, 253);
     EXPECT_TRUE(bottle.getImage()->isTransparent(16, 0));
 
@@ -197,7 +185,7 @@ TEST_F(GLTextureTest, BrokenFilesGiveEmptyTextures) {
         // Drawing, binding, releasing and restoring an empty texture are harmless.
         graphics.clear();
         graphics.drawImage(0, 0, &texture, Color::white);
-        EXPECT_TRUE(screenIs(*window, 0, 0, kBlack));
+        EXPECT_TRUE(pixelIs(*window, 0, 0, kBlack, 2));
         texture.bind();
         texture.release();
         texture.restore();
@@ -236,9 +224,9 @@ TEST_F(GLTextureTest, FilesFromOtherToolsLoadPromptlyAndRight) {
         EXPECT_EQ(texture.getImage()->getPixel(2, 1), Color(102, 102, 102, 255));
         graphics.clear();
         graphics.drawImage(20, 20, &texture, Color::white);
-        EXPECT_TRUE(screenIs(*window, 22, 20, kBlack));
-        EXPECT_TRUE(screenIs(*window, 22, 21, Color(102, 102, 102)));
-        EXPECT_TRUE(screenIs(*window, 22, 23, Color(204, 204, 204)));
+        EXPECT_TRUE(pixelIs(*window, 22, 20, kBlack, 2));
+        EXPECT_TRUE(pixelIs(*window, 22, 21, Color(102, 102, 102), 2));
+        EXPECT_TRUE(pixelIs(*window, 22, 23, Color(204, 204, 204), 2));
     }
 }
 

@@ -236,6 +236,31 @@ TEST(ImageFilterTest, FiltersRewriteEachPixel) {
     intensity.apply(nullptr);
 }
 
+// Plain RGBA pictures are filtered word by word, any other format pixel by
+// pixel; both must give the same colours.
+TEST(ImageFilterTest, PlainRGBAAndOtherFormatsFilterAlike) {
+    BWImageFilter bw;
+    IntensityAsAlphaImageFilter intensity;
+    for (ImageFilter* filter : {static_cast<ImageFilter*>(&bw), static_cast<ImageFilter*>(&intensity)}) {
+        SDLSurfaceImage plain(16, 4);
+        ASSERT_NE(plain.getPlainRGBASurface(), nullptr);
+        // The same picture with red and blue swapped in memory takes the per-pixel path.
+        SDLSurfaceImage swapped(SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 4, 32, 0x00FF0000, 0x0000FF00, 0x000000FF,
+                                                     0xFF000000));
+        ASSERT_EQ(swapped.getPlainRGBASurface(), nullptr);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const Color c(uint8_t(x * 16), uint8_t(y * 60 + 7), uint8_t(255 - x * 13), uint8_t(x * 17 % 256));
+                plain.setPixel(x, y, c);
+                swapped.setPixel(x, y, c);
+            }
+        filter->apply(&plain);
+        filter->apply(&swapped);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 16; ++x) EXPECT_COLOR(plain.getPixel(x, y), swapped.getPixel(x, y)) << x << "," << y;
+    }
+}
+
 TEST(SDLSurfaceImageTest, PowerOfTwoRounding) {
     const int cases[][2] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {8, 8}, {60, 64}, {100, 128}, {128, 128},
                             {129, 256}, {1024, 1024}, {1025, 2048}, {16384, 16384}};

@@ -101,3 +101,90 @@ TEST(ResourceManagerTest, GLFlagsPickTexturesAndFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ids registered with a loader: nothing is made until the id is looked up, the
+// slot is taken at registration, and whatever replaces the id drops its loader.
+TEST(ResourceManagerTest, OnDemandEntriesLoadOnceOnFirstLookUp) {
+    journal.clear();
+    {
+        ResourceManager resources;
+        auto texture = [](const char* name) {
+            return [name] {
+                journal.push_back(std::string("load ") + name);
+                return static_cast<Texture*>(new FakeTexture(name));
+            };
+        };
+        resources.addTexture("EAGER", new FakeTexture("eager"));
+        resources.addTextureOnDemand("LATER", texture("later"));
+        resources.addTextureOnDemand("REPLACED", texture("never"));
+        resources.addFontOnDemand("FONT", [] {
+            journal.push_back("load font");
+            return static_cast<Font*>(new FakeFont("font"));
+        });
+        resources.addFontOnDemand("NO_FONT", [] { return static_cast<Font*>(nullptr); });
+        EXPECT_EQ(journal, Lines{}) << "registration loaded something";
+        EXPECT_EQ(resources.getTextureIndex("LATER"), 1);
+        EXPECT_FALSE(resources.isLoaded("LATER"));
+        EXPECT_TRUE(resources.isLoaded("EAGER"));
+        EXPECT_FALSE(resources.isLoaded("NEVER_ADDED"));
+
+        // Not loaded yet: nothing to release or restore.
+        resources.releaseGL(ResourceManager::All);
+        resources.restoreGL(ResourceManager::All);
+        EXPECT_EQ(journal, (Lines{"release eager", "restore eager"}));
+        journal.clear();
+
+        Texture* later = resources.getTexture("LATER");
+        ASSERT_NE(later, nullptr);
+        EXPECT_EQ(resources.getTexture("LATER"), later);
+        EXPECT_TRUE(resources.isLoaded("LATER"));
+        resources.addTexture("REPLACED", new FakeTexture("instead"));
+        EXPECT_EQ(static_cast<FakeTexture*>(resources.getTexture("REPLACED"))->name, "instead");
+        EXPECT_EQ(resources.getTextureIndex("REPLACED"), 2);
+        Font* font = resources.getFont("FONT");
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(resources.getFont("FONT"), font);
+        EXPECT_EQ(resources.getFont("NO_FONT"), nullptr);
+        EXPECT_EQ(journal, (Lines{"load later", "load font"}));
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Lines{"delete eager", "delete later", "delete instead", "delete font"}));
+}
+
+TEST(ResourceManagerTest, LoadPendingRunsEveryWaitingLoaderAndAnUnusedOneIsNeverRun) {
+    journal.clear();
+    {
+        ResourceManager resources;
+        resources.addTextureOnDemand("B", [] {
+            journal.push_back("load b");
+            return static_cast<Texture*>(new FakeTexture("b"));
+        });
+        resources.addTextureOnDemand("A", [] {
+            journal.push_back("load a");
+            return static_cast<Texture*>(new FakeTexture("a"));
+        });
+        resources.addFontOnDemand("F", [] {
+            journal.push_back("load f");
+            return static_cast<Font*>(new FakeFont("f"));
+        });
+        resources.getTexture("A");
+        resources.loadPending();
+        resources.loadPending();
+        EXPECT_EQ(journal, (Lines{"load a", "load b", "load f"}));
+        EXPECT_TRUE(resources.isLoaded("B"));
+        EXPECT_TRUE(resources.isLoaded("F"));
+    }
+    journal.clear();
+    {
+        ResourceManager resources;
+        resources.addTextureOnDemand("UNUSED", [] {
+            journal.push_back("load unused");
+            return static_cast<Texture*>(new FakeTexture("unused"));
+        });
+    }
+    EXPECT_EQ(journal, Lines{}) << "a manager destroyed unused must not load to delete";
+}
+
+}  // namespace
