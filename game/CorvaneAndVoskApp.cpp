@@ -25,7 +25,9 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
+#include "game/flow/StoryStepParameters.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/minigames/MgMemory.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -64,6 +66,10 @@ CorvaneAndVoskApp::~CorvaneAndVoskApp() {
 
 void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
+    GameFlow::instance().registerStepType("MgMemory", [](const StepAttributes& a) {
+        const MiniGameStep step = MiniGameStep::from(a);
+        return std::unique_ptr<GameState>(new MgMemory(step.gameType, step.popOnLeave, false));
+    });
 }
 
 void CorvaneAndVoskApp::init() {
