@@ -11,21 +11,16 @@
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
-#include "game/CorvaneAndVoskApp.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/flow/GameFlow.h"
 #include "game/minigames/MiniGameMessageScreen.h"
 #include "game/minigames/MotionSubdivider.h"
+#include "game/minigames/PuzzleExits.h"
 
 namespace {
 // Light lettering on the dark wood of the standard buttons.
 const Color buttonCaption(240, 222, 178);
 constexpr int kRightEdge = 1018;
 constexpr int kBottomEdge = 762;
-// The main menu as reached from the story, and as the stand-in for the puzzles
-// menu when a replayed puzzle is left.
-constexpr int kMainMenuFromStory = 12;
-constexpr int kMainMenuForReplay = 13;
 
 Transition* fade(bool in) {
     FadeInTransition* t = in ? new FadeInTransition : new FadeOutTransition;
@@ -189,10 +184,11 @@ std::unique_ptr<GameState> MiniGameBase::destinationFor(int result) const {
     // Over another screen: that screen simply resumes.
     if (popOnLeave) return nullptr;
     // A replayed puzzle never moves the story on, however it is left.
-    if (replayMode) return CorvaneAndVoskApp::createMainMenu(kMainMenuForReplay);
+    PuzzleExits& exits = PuzzleExits::current();
+    if (replayMode) return exits.replayMenu();
     // Solved or skipped, the story goes on; only an explicit leave stops it.
-    if (result == MiniGameCode::Leave) return CorvaneAndVoskApp::createMainMenu(kMainMenuFromStory);
-    return GameFlow::instance().advanceOrMainMenu(true);
+    if (result == MiniGameCode::Leave) return exits.mainMenu();
+    return exits.nextStoryScreen();
 }
 
 void MiniGameBase::handBack(std::unique_ptr<GameState> next) {
