@@ -28,6 +28,7 @@
 #include "game/flow/StoryStepParameters.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/minigames/MgMemory.h"
+#include "game/minigames/MgPotionMixing.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -69,6 +70,10 @@ void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("MgMemory", [](const StepAttributes& a) {
         const MiniGameStep step = MiniGameStep::from(a);
         return std::unique_ptr<GameState>(new MgMemory(step.gameType, step.popOnLeave, false));
+    });
+    GameFlow::instance().registerStepType("MgPotionMixing", [](const StepAttributes& a) {
+        const MiniGameStep step = MiniGameStep::from(a);
+        return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
     });
 }
 
