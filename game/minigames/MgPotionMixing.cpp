@@ -41,7 +41,7 @@ struct VariantSetup {
     int recipe[3];
 };
 // The plain variant's book names its recipe too, so the player never meets an empty page.
-const VariantSetup kVariants[MgPotionMixing::kVariants] = {
+const VariantSetup kSetups[MgPotionMixing::kVariants] = {
     {CatalogueName::PotionMixing1, "MG_MIX1_BG", "", "POTIONS_V0", {3, 4, 2}},
     {CatalogueName::PotionMixing2, "MG_MIX2_BG", "MINIGAME_TUTORIAL_1_5", "POTIONS_V1", {1, 3, 5}},
     {CatalogueName::PotionMixing3, "MG_MIX3_BG", "MINIGAME_TUTORIAL_6_4", "POTIONS_V2", {3, 4, 2}},
@@ -53,7 +53,7 @@ bool knownVariant(int v) { return v >= 0 && v < MgPotionMixing::kVariants; }
 MgPotionMixing::MgPotionMixing(int gameVariant, bool popWhenLeft, bool replay)
     : MiniGameBase(replay, popWhenLeft), variant(gameVariant), recipe{3, 4, 2} {
     if (knownVariant(variant))
-        for (int i = 0; i < 3; ++i) recipe[i] = kVariants[variant].recipe[i];
+        for (int i = 0; i < 3; ++i) recipe[i] = kSetups[variant].recipe[i];
     targetColor = PotionMix::ofRecipe(recipe[0], recipe[1], recipe[2]);
 }
 
@@ -63,8 +63,8 @@ void MgPotionMixing::loadResources() {
     MiniGameBase::loadResources();
     if (!knownVariant(variant)) return;
     registerCatalogue(CatalogueName::PotionMixing, *resources);
-    registerCatalogue(kVariants[variant].catalogue, *resources);
-    background = resources->getTexture(kVariants[variant].background);
+    registerCatalogue(kSetups[variant].catalogue, *resources);
+    background = resources->getTexture(kSetups[variant].background);
 }
 
 void MgPotionMixing::createWidgets() {
@@ -98,7 +98,7 @@ void MgPotionMixing::createWidgets() {
     addWidget(new ImageWidget(bookTexture, kBookRight - bookWidth, kBookTop, true));
     ResourceManager* global = GameApp::instance() ? GameApp::instance()->getResourceManager() : nullptr;
     auto* poem = new TextLabelEx(global ? global->getFont("FONT_POTIONS_POEM") : nullptr,
-                                 labelText(kVariants[variant].poem), Color(0, 0, 0), Color(0, 0, 0, 0), AlignLeft,
+                                 labelText(kSetups[variant].poem), Color(0, 0, 0), Color(0, 0, 0, 0), AlignLeft,
                                  AlignMiddle, true);
     poem->setRect(kPoemBox);
     poem->setEnabled(false);
@@ -114,7 +114,7 @@ void MgPotionMixing::showClosedJar() {
 }
 
 void MgPotionMixing::onEntered() {
-    if (knownVariant(variant) && *kVariants[variant].tutorial) showMessage(labelText(kVariants[variant].tutorial));
+    if (knownVariant(variant) && *kSetups[variant].tutorial) showMessage(labelText(kSetups[variant].tutorial));
 }
 
 void MgPotionMixing::drawBackground(Graphics& g) {

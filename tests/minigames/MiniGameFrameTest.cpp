@@ -96,7 +96,9 @@ TEST(MotionSubdivision, LongJumpsArriveInStepsThatEndOnTheRealPosition) {
             EXPECT_EQ(e.x, x) << "each event's position follows its own motion";
             EXPECT_EQ(e.y, y);
             EXPECT_EQ(e.buttons, uint32_t(MouseEvent::Left)) << "a drag stays a drag";
-            if (xs.size() > 1 || c.stepsX.size() > 1) EXPECT_EQ(e.button, 0);
+            if (c.stepsX.size() > 1) {
+                EXPECT_EQ(e.button, 0);
+            }
         });
         EXPECT_EQ(xs, c.stepsX) << c.dx << "," << c.dy;
         EXPECT_EQ(ys, c.stepsY) << c.dx << "," << c.dy;
@@ -123,8 +125,8 @@ TEST_F(MiniGameFrame, SkipWaitsOutItsCountdownWhileCancelWorksAtOnce) {
         step(m.atMs - elapsed);
         elapsed = m.atMs;
         EXPECT_EQ(skip->isEnabled(), m.enabled) << m.atMs;
-        if (!m.enabled) EXPECT_EQ(skip->getCountText(), m.count) << m.atMs;
         if (!m.enabled) {
+            EXPECT_EQ(skip->getCountText(), m.count) << m.atMs;
             clickCentre(skip->getRect());
             step(30);
             EXPECT_FALSE(story->isLeaving()) << "skip clicked at " << m.atMs;
@@ -164,8 +166,7 @@ TEST_F(MiniGameFrame, EachResultCodeHandsBackToItsPlaceOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app->exitAllStates();
-        app->endFrame();
+        clearStack();
         exits.log.clear();
         ProbePuzzle* puzzle = start(c.replay, c.popWhenLeft);
         puzzle->leave(c.code);

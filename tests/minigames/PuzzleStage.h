@@ -83,6 +83,10 @@ protected:
     }
 
     GameState* top() const { return app->topState(); }
+    void clearStack() {
+        while (top()) app->popState();
+        app->endFrame();
+    }
     std::string topName() const {
         auto* screen = dynamic_cast<ScreenBase*>(top());
         return screen ? screen->getName() : "";
