@@ -91,6 +91,7 @@ void MgMemory::setCardsEnabled(bool on) {
 bool MgMemory::requestFlip(int index) {
     if (firstIndex == -1) {
         firstIndex = index;
+        firstValue = -1;
         SfxContainer::instance().play(kFlipSound);
         return true;
     }
@@ -98,17 +99,25 @@ bool MgMemory::requestFlip(int index) {
     // Nothing else turns until this attempt is settled.
     setCardsEnabled(false);
     secondIndex = index;
+    secondValue = -1;
     SfxContainer::instance().play(kFlipSound);
     return true;
 }
 
 void MgMemory::onCardShown(int index, int value) {
-    if (index == firstIndex) {
+    if (index == firstIndex)
         firstValue = value;
+    else if (index == secondIndex)
+        secondValue = value;
+    else
         return;
-    }
-    if (index != secondIndex) return;
-    secondValue = value;
+    // Two cards clicked in quick succession may finish turning in the same
+    // frame in either order: the attempt is judged once both are up.
+    const MgMemoryItem* first = card(firstIndex);
+    const MgMemoryItem* second = card(secondIndex);
+    if (!first || !second || first->getState() != MgMemoryItem::FaceUp ||
+        second->getState() != MgMemoryItem::FaceUp)
+        return;
     if (firstValue == secondValue) {
         for (int i : {firstIndex, secondIndex})
             if (MgMemoryItem* c = card(i)) c->vanish();

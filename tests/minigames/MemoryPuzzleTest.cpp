@@ -127,19 +127,30 @@ TEST_F(MemoryPuzzle, TurningCardsFollowsTheRulesOfAnAttempt) {
     EXPECT_EQ(memory->getMatchedPairs(), 0);
 }
 
-TEST_F(MemoryPuzzle, AMatchFadesAwayAndLeavesTheTableOpen) {
-    const int a = 3;
-    matchPair(a);
-    for (int i : {a, memory->pairedCard(a)}) {
-        EXPECT_EQ(card(i)->getState(), MgMemoryItem::Vanishing) << i;
-        EXPECT_LT(card(i)->getAlpha(), 255) << i;
+// Both cards of a pair clicked within one frame finish turning in the same
+// update; whichever reports first, the pair is found.
+TEST_F(MemoryPuzzle, AMatchFadesAwayWhateverOrderItsCardsFinishIn) {
+    const std::vector<int> pairs = openPairs();
+    const int clickedOrders[2][2] = {{pairs[0], memory->pairedCard(pairs[0])},
+                                     {memory->pairedCard(pairs[1]), pairs[1]}};
+    int found = 0;
+    for (const auto& order : clickedOrders) {
+        clickCard(order[0]);
+        clickCard(order[1]);
+        step(kTurnMs);
+        ++found;
+        EXPECT_EQ(memory->getMatchedPairs(), found);
+        EXPECT_TRUE(card(pairs[2])->isEnabled()) << "the next attempt may start during the fade";
+        step(100);
+        for (int i : order) {
+            EXPECT_EQ(card(i)->getState(), MgMemoryItem::Vanishing) << i;
+            EXPECT_LT(card(i)->getAlpha(), 255) << i;
+        }
+        step(200);
+        for (int i : order) EXPECT_EQ(card(i)->getState(), MgMemoryItem::Gone) << i;
+        clickCard(order[0]);
+        EXPECT_EQ(memory->getFirstIndex(), -1) << "a gone card cannot be turned";
     }
-    EXPECT_EQ(memory->getMatchedPairs(), 1);
-    EXPECT_TRUE(card(strangerOf(a))->isEnabled()) << "the next attempt may start during the fade";
-    step(250);
-    for (int i : {a, memory->pairedCard(a)}) EXPECT_EQ(card(i)->getState(), MgMemoryItem::Gone) << i;
-    clickCard(a);
-    EXPECT_EQ(memory->getFirstIndex(), -1) << "a gone card cannot be turned";
 }
 
 TEST_F(MemoryPuzzle, TheTenthPairWinsOnceAndTheWonMessageLeadsOn) {

@@ -119,7 +119,8 @@ TEST_F(MiniGameFrame, SkipWaitsOutItsCountdownWhileCancelWorksAtOnce) {
         bool enabled;
         std::string count;
     };
-    const Moment moments[] = {{0, false, "41"}, {20000, false, "21"}, {40950, false, "1"}, {41100, true, "0"}};
+    // Counted from the dismissed tutorial; the countdown also ran during the 500 ms fade-in.
+    const Moment moments[] = {{0, false, "41"}, {20000, false, "21"}, {40000, false, "1"}, {41100, true, "0"}};
     int elapsed = 0;
     for (const Moment& m : moments) {
         step(m.atMs - elapsed);

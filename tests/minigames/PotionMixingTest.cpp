@@ -110,6 +110,7 @@ TEST_F(PotionBench, ThePetalJarEndsTheLastBench) {
     EXPECT_EQ(puzzle->getClosedJar(), nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(puzzle->getBottle(i)->isEnabled()) << i;
 
+    step(30);
     clickCentre(puzzle->getRestartButton()->getRect());
     step(30);
     ASSERT_NE(puzzle->getClosedJar(), nullptr);
