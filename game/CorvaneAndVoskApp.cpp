@@ -25,8 +25,11 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
+#include "game/flow/StoryStepParameters.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/scenescreen/CVScene.h"
+#include "game/minigames/MgMemory.h"
+#include "game/minigames/MgPotionMixing.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -66,6 +69,14 @@ CorvaneAndVoskApp::~CorvaneAndVoskApp() {
 void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
     GameFlow::instance().registerStepType("scene", CVScene::fromStep);
+    GameFlow::instance().registerStepType("MgMemory", [](const StepAttributes& a) {
+        const MiniGameStep step = MiniGameStep::from(a);
+        return std::unique_ptr<GameState>(new MgMemory(step.gameType, step.popOnLeave, false));
+    });
+    GameFlow::instance().registerStepType("MgPotionMixing", [](const StepAttributes& a) {
+        const MiniGameStep step = MiniGameStep::from(a);
+        return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
+    });
 }
 
 void CorvaneAndVoskApp::init() {

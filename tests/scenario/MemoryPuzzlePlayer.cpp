@@ -1,0 +1,47 @@
+#include "tests/scenario/MemoryPuzzlePlayer.h"
+
+#include "engine/gui/MessageDialogSimple.h"
+#include "engine/gui/StaticImageButton.h"
+#include "game/minigames/MemoryDeal.h"
+#include "game/minigames/MgMemory.h"
+#include "game/minigames/MgMemoryItem.h"
+#include "game/minigames/MiniGameMessageScreen.h"
+
+namespace {
+MiniGameMessageScreen* topMessage(GameScenario& game) {
+    const auto& states = game.app().getStates();
+    return states.empty() ? nullptr : dynamic_cast<MiniGameMessageScreen*>(states.back());
+}
+}  // namespace
+
+bool MemoryPuzzlePlayer::dismissMessage(int maxMs) {
+    auto ready = [&] {
+        MiniGameMessageScreen* m = topMessage(game);
+        return m && m->getDialog() && m->getDialog()->isContentShown() && !m->getDialog()->getButtons().empty();
+    };
+    if (!game.runUntil(ready, maxMs)) return false;
+    const Rect ok = topMessage(game)->getDialog()->getButtons().front()->getRect();
+    game.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
+    return game.runUntil([&] { return topMessage(game) == nullptr; }, maxMs);
+}
+
+bool MemoryPuzzlePlayer::clickCard(MgMemory& puzzle, int index) {
+    const Rect r = puzzle.getCards().at(size_t(index))->getRect();
+    game.click(r.x + r.w / 2, r.y + r.h / 2);
+    // Wait until the card has turned (or, for the second of a pair, started to fade).
+    return game.runUntil([&] { return puzzle.getCards().at(size_t(index))->getState() >= MgMemoryItem::FaceUp; },
+                         2000);
+}
+
+bool MemoryPuzzlePlayer::matchAllPairs(MgMemory& puzzle) {
+    for (int i = 0; i < MemoryDeal::kCards; ++i) {
+        const int partner = puzzle.pairedCard(i);
+        if (partner < i || puzzle.getCards().at(size_t(i))->getState() != MgMemoryItem::FaceDown) continue;
+        const int pairsBefore = puzzle.getMatchedPairs();
+        const bool last = pairsBefore + 1 == MemoryDeal::kPairs;
+        if (!clickCard(puzzle, i) || !clickCard(puzzle, partner)) return false;
+        if (last) return puzzle.isWon();
+        if (puzzle.getMatchedPairs() != pairsBefore + 1) return false;
+    }
+    return puzzle.getMatchedPairs() == MemoryDeal::kPairs;
+}
