@@ -26,6 +26,7 @@
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -64,6 +65,7 @@ CorvaneAndVoskApp::~CorvaneAndVoskApp() {
 
 void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
+    GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
 }
 
 void CorvaneAndVoskApp::init() {
