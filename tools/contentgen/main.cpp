@@ -25,6 +25,7 @@ bool generate(const std::string& root) {
         {"credits", writeCredits},         {"authored texts", writeAuthoredText},
         {"sounds and music", writeSoundContent}, {"animations", writeAnimations},
         {"logos and intro", writeIntroContent},
+        {"dialog characters", writeCharacters},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

@@ -14,6 +14,7 @@ bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>
 bool writeCredits(const std::string& contentRoot);    // CREDITS
 bool writeAnimations(const std::string& contentRoot);  // dialog, hint and main-menu animations and their sprites
 bool writeIntroContent(const std::string& contentRoot);  // images/logos, images/intro, sfx/intro, config/IntroSettings.xml
+bool writeCharacters(const std::string& contentRoot);  // characters/<name>/ portraits and animations, images/dialogs
 
 // Sizes the game and the tests rely on.
 inline constexpr int kDefaultButtonWidth = 200;
