@@ -16,6 +16,7 @@
 #include "engine/render/XmlFile.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
+#include "tools/contentcheck/DialogCheck.h"
 
 namespace {
 
@@ -312,6 +313,11 @@ std::vector<std::string> ContentCheck::run() {
     animationImagesSeen.clear();
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();
+    DialogCheck({[this](const std::string& what, const std::string& path, const std::string& detail) { problem(what, path, detail); },
+                 [this](const std::string& path) { return readable(path); },
+                 [this](const std::string& path, const std::string& what) { checkImage(path, what); },
+                 [this](const std::string& path) { checkAnimation(path); }, [this] { ++checked; }})
+        .run(kGameFlowDocument, Config::instance().labelsFile, kSoundDocument);
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }
