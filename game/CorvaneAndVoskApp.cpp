@@ -30,6 +30,7 @@
 #include "game/scenescreen/CVScene.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
+#include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
 
 namespace {
@@ -77,6 +78,7 @@ void CorvaneAndVoskApp::registerStepTypes() {
         const MiniGameStep step = MiniGameStep::from(a);
         return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
     });
+    GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
 }
 
 void CorvaneAndVoskApp::init() {

@@ -17,6 +17,7 @@
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "tools/contentcheck/SceneCheck.h"
+#include "tools/contentcheck/DialogCheck.h"
 
 namespace {
 
@@ -324,6 +325,11 @@ std::vector<std::string> ContentCheck::run() {
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();
     checkScenes();
+    DialogCheck({[this](const std::string& what, const std::string& path, const std::string& detail) { problem(what, path, detail); },
+                 [this](const std::string& path) { return readable(path); },
+                 [this](const std::string& path, const std::string& what) { checkImage(path, what); },
+                 [this](const std::string& path) { checkAnimation(path); }, [this] { ++checked; }})
+        .run(kGameFlowDocument, Config::instance().labelsFile, kSoundDocument);
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

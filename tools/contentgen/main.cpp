@@ -26,6 +26,7 @@ bool generate(const std::string& root) {
         {"sounds and music", writeSoundContent}, {"animations", writeAnimations},
         {"logos and intro", writeIntroContent},
         {"painted scenes", writeScenes},
+        {"dialog characters", writeCharacters},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

@@ -107,6 +107,37 @@ std::set<std::string> namedFiles(const std::string& root) {
                     if (o->Attribute("file")) add(folder + o->Attribute("file"));
             }
         }
+    // The story's dialogs as GameFlow.xml names them: their pictures, the characters
+    // files and each character's animations with the sprites beside them.
+    auto rootOf = [&](TiXmlDocument& doc, const std::string& gamePath) {
+        return doc.LoadFile((root + "/" + gamePath.substr(8)).c_str()) ? doc.RootElement() : nullptr;
+    };
+    auto attributeOf = [](const TiXmlElement* e, const char* name) {
+        return std::string(e && e->Attribute(name) ? e->Attribute(name) : "");
+    };
+    TiXmlDocument flow;
+    for (const TiXmlElement* step = rootOf(flow, kGameFlowDocument) ? flow.RootElement()->FirstChildElement("Screen") : nullptr;
+         step; step = step->NextSiblingElement("Screen")) {
+        TiXmlDocument dialog;
+        const std::string dialogPath = attributeOf(step, "fileName");
+        if (attributeOf(step, "type") != "StoryDialog" || !rootOf(dialog, dialogPath)) continue;
+        add(dialogPath);
+        if (const TiXmlElement* bg = dialog.RootElement()->FirstChildElement("Background")) add(attributeOf(bg, "file"));
+        TiXmlDocument cast;
+        const std::string castPath = attributeOf(dialog.RootElement()->FirstChildElement("Characters"), "file");
+        if (!rootOf(cast, castPath)) continue;
+        add(castPath);
+        const std::string folder = attributeOf(cast.RootElement()->FirstChildElement("Defaults"), "path");
+        for (const TiXmlElement* c = cast.RootElement()->FirstChildElement("Character"); c; c = c->NextSiblingElement("Character"))
+            for (const TiXmlElement* a = c->FirstChildElement(); a; a = a->NextSiblingElement()) {
+                TiXmlDocument animation;
+                const std::string path = folder + attributeOf(a, "file");
+                if (!rootOf(animation, path)) continue;
+                add(path);
+                for (const TiXmlElement* o = animation.RootElement()->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
+                    add(path.substr(0, path.rfind('/') + 1) + attributeOf(o, "file"));
+            }
+    }
     // Beside the catalogue: the cursors config.xml names, the credits for people,
     // and the drawn objects the demo screen shows until scenes load their own.
     for (const char* file : {"images/cursors/pointer.png", "images/cursors/hand.png", "CREDITS"}) named.insert(file);

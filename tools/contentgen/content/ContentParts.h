@@ -15,6 +15,7 @@ bool writeCredits(const std::string& contentRoot);    // CREDITS
 bool writeAnimations(const std::string& contentRoot);  // dialog, hint and main-menu animations and their sprites
 bool writeIntroContent(const std::string& contentRoot);  // images/logos, images/intro, sfx/intro, config/IntroSettings.xml
 bool writeScenes(const std::string& contentRoot);  // config/scene/sceneIndex.xml, the scenes' rule files and images/scenes
+bool writeCharacters(const std::string& contentRoot);  // characters/<name>/ portraits and animations, images/dialogs
 
 // Sizes the game and the tests rely on.
 inline constexpr int kDefaultButtonWidth = 200;

@@ -1,0 +1,250 @@
+#include "tools/contentgen/characters/DialogBackdrops.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "tools/contentgen/art/Noise.h"
+#include "tools/contentgen/art/Palette.h"
+#include "tools/contentgen/core/CairoHandles.h"
+#include "tools/contentgen/core/Files.h"
+#include "tools/contentgen/recipes/ArtKit.h"
+#include "tools/contentgen/recipes/Motifs.h"
+#include "tools/contentgen/writers/JpegWriter.h"
+
+namespace pal = palette;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(p, 0, top);
+    addStop(p, 1, bottom);
+    cairo_rectangle(cr, 0, y0, kW, y1 - y0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    addStop(p, 0, colour, alpha);
+    addStop(p, 1, colour, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// Soft horizontal banks of fog drifting across the picture.
+void fog(cairo_t* cr, uint32_t seed, double y0, double y1, double alpha) {
+    const ValueNoise noise(seed);
+    for (int i = 0; i < 18; ++i) {
+        const double cx = kW * noise.hash(i, 3), cy = y0 + (y1 - y0) * noise.hash(i, 4);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 4, 1);
+        glow(cr, 0, 0, 40 + 50 * noise.hash(i, 5), rgbHex(0xd9d6cf), alpha);
+        cairo_restore(cr);
+    }
+}
+
+void inkLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double alpha = 1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setSourceRgb(cr, pal::kInk, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void docks(cairo_t* cr) {
+    verticalGradient(cr, 0, 420, rgbHex(0x7d8a94), rgbHex(0xb9b4a6));
+    verticalGradient(cr, 420, kH, mixRgb(pal::kSlateBlue, pal::kInk, 0.3), mixRgb(pal::kSlateBlue, pal::kInk, 0.6));
+    // Ships at their moorings, masts fading into the fog the further they are.
+    const ValueNoise noise(0xD0C5u);
+    for (int s = 0; s < 5; ++s) {
+        const double x = 80 + s * 200 + 40 * noise.hash(s, 1), alpha = 0.35;
+        const double base = 400 + 6 * s;
+        cairo_move_to(cr, x - 90, base);
+        cairo_line_to(cr, x + 90, base);
+        cairo_line_to(cr, x + 70, base + 34);
+        cairo_line_to(cr, x - 74, base + 34);
+        cairo_close_path(cr);
+        setSourceRgb(cr, mixRgb(pal::kInkSoft, rgbHex(0x9aa0a0), 0.3 + 0.1 * (s % 2)));
+        cairo_fill(cr);
+        for (int m = -1; m <= 1; m += 2) {
+            inkLine(cr, x + m * 34, base, x + m * 34, base - 260 + 30 * noise.hash(s, m + 2), 4, 0.7 - alpha * 0.3);
+            for (int yard = 0; yard < 3; ++yard) {
+                const double yy = base - 220 + yard * 60;
+                inkLine(cr, x + m * 34 - 40 + yard * 8, yy, x + m * 34 + 40 - yard * 8, yy, 2.5, 0.5);
+            }
+        }
+        inkLine(cr, x - 34, base - 240, x + 110, base, 1, 0.35);
+    }
+    fog(cr, 0xF06u, 180, 460, 0.35);
+    // The quay: planks in the foreground, bollards, a gas lamp.
+    verticalGradient(cr, 470, kH, mixRgb(pal::kWood, pal::kInk, 0.3), pal::kWoodDark);
+    for (int i = 0; i < 14; ++i) inkLine(cr, 0, 480 + i * 22.0 + i * i * 0.8, kW, 480 + i * 22.0 + i * i * 0.8, 1.5, 0.5);
+    for (double x : {620.0, 960.0}) {
+        cairo_rectangle(cr, x, 470, 36, 70);
+        setSourceRgb(cr, pal::kInk);
+        cairo_fill(cr);
+        cairo_arc(cr, x + 18, 470, 22, M_PI, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    inkLine(cr, 600, 560, 600, 180, 7);
+    cairo_rectangle(cr, 582, 150, 36, 40);
+    setSourceRgb(cr, pal::kCandle, 0.9);
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    glow(cr, 600, 170, 160, pal::kCandleGlow, 0.35);
+    fog(cr, 0xF07u, 380, 560, 0.25);
+}
+
+void pub(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0x9B1Cu, kW, kH);
+    // Shelves of bottles behind the bar.
+    const Rgb liquids[] = {pal::kBottleGreen, pal::kOxblood, pal::kBrass, pal::kSlateBlue, pal::kSepiaLight};
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const double y = 90 + shelf * 130;
+        cairo_rectangle(cr, 60, y + 100, 904, 14);
+        setSourceRgb(cr, pal::kWoodLight);
+        cairo_fill_preserve(cr);
+        setSourceRgb(cr, pal::kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int b = 0; b < 14; ++b) {
+            const double bx = 80 + b * 62 + (shelf * 17 % 23), bh = 70 + (b * 13 + shelf * 7) % 30;
+            motif::bottle(cr, bx, y + 100 - bh, 34, bh, liquids[(b + shelf) % 5]);
+        }
+    }
+    // The bar counter.
+    cairo_rectangle(cr, 0, 470, kW, 120);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 462, kW, 16);
+    setSourceRgb(cr, pal::kWoodLight);
+    cairo_fill(cr);
+    inkLine(cr, 0, 478, kW, 478, 2);
+    glow(cr, 512, 60, 420, pal::kCandleGlow, 0.28);
+    glow(cr, 860, 300, 200, pal::kCandle, 0.18);
+}
+
+void shore(cairo_t* cr) {
+    verticalGradient(cr, 0, 330, rgbHex(0x8e9a9c), rgbHex(0xcfc6b0));
+    verticalGradient(cr, 330, 470, mixRgb(pal::kSlateBlue, rgbHex(0x8e9a9c), 0.4), pal::kSlateBlue);
+    // The lighthouse on its headland.
+    cairo_move_to(cr, 700, 335);
+    cairo_curve_to(cr, 780, 260, 900, 250, kW, 240);
+    cairo_line_to(cr, kW, 335);
+    cairo_close_path(cr);
+    setSourceRgb(cr, mixRgb(pal::kBottleGreen, pal::kInk, 0.4));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 880, 150, 24, 100);
+    setSourceRgb(cr, pal::kPaper);
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    glow(cr, 892, 145, 60, pal::kCandle, 0.6);
+    const ValueNoise noise(0x5A0Du);
+    for (int i = 0; i < 60; ++i) {
+        const double x = kW * noise.hash(i, 1), y = 350 + 110 * noise.hash(i, 2);
+        inkLine(cr, x, y, x + 30, y, 1.2, 0.25);
+    }
+    // Wet sand with the tide line, rocks and weed.
+    verticalGradient(cr, 460, kH, rgbHex(0xa89070), rgbHex(0x6b5a44));
+    cairo_move_to(cr, 0, 470);
+    for (int x = 0; x <= kW; x += 32) cairo_line_to(cr, x, 466 + 8 * std::sin(x * 0.02));
+    setSourceRgb(cr, pal::kPaper, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int r = 0; r < 6; ++r) {
+        const double x = 60 + r * 180 + 40 * noise.hash(r, 7), y = 500 + 40 * noise.hash(r, 8);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1.6, 1);
+        cairo_arc(cr, 0, 0, 30 + 20 * noise.hash(r, 9), M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        setSourceRgb(cr, mixRgb(pal::kInkSoft, rgbHex(0x6f6a60), 0.5));
+        cairo_fill_preserve(cr);
+        setSourceRgb(cr, pal::kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    fog(cr, 0xF08u, 200, 420, 0.3);
+}
+
+void study(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0x57D1u, kW, kH);
+    // The harbour picture over the mantel, and a window of night fog.
+    cairo_rectangle(cr, 318, 76, 388, 268);
+    setSourceRgb(cr, pal::kBrassDark);
+    cairo_fill(cr);
+    motif::harbourPicture(cr, 330, 88, 364, 244, 0x57D2u, true);
+    cairo_rectangle(cr, 60, 60, 180, 300);
+    setSourceRgb(cr, rgbHex(0x2a3440));
+    cairo_fill(cr);
+    fog(cr, 0xF09u, 120, 320, 0.2);
+    inkLine(cr, 150, 60, 150, 360, 6);
+    inkLine(cr, 60, 210, 240, 210, 6);
+    cairo_rectangle(cr, 60, 60, 180, 300);
+    setSourceRgb(cr, pal::kWoodDark);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    // A candle on the desk.
+    cairo_rectangle(cr, 0, 480, kW, 110);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 880, 380, 22, 100);
+    setSourceRgb(cr, pal::kPaper);
+    cairo_fill(cr);
+    glow(cr, 891, 370, 200, pal::kCandleGlow, 0.4);
+    glow(cr, 891, 370, 30, pal::kCandle, 0.9);
+}
+
+void panel(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, kPanelX, kPanelY);
+    const PictureRecipe paper = paperPanel(kPanelW, kPanelH, 0xD1A1u);
+    paper.draw(cr, kPanelW, kPanelH);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+bool writeDialogBackdrops(const std::string& contentRoot) {
+    struct Place {
+        const char* file;
+        void (*paint)(cairo_t*);
+    };
+    const Place places[] = {{"Docks.jpg", docks}, {"Pub.jpg", pub}, {"Shore.jpg", shore}, {"Study.jpg", study}};
+    if (!makeDirectories(contentRoot + "/images/dialogs")) return false;
+    for (const Place& place : places) {
+        SurfacePtr surface = makeSurface(kW, kH);
+        {
+            ContextPtr cr = makeContext(surface.get());
+            place.paint(cr.get());
+            // Darker edges draw the eye to the people and their words.
+            cairo_pattern_t* vignette = cairo_pattern_create_radial(512, 330, 200, 512, 384, 700);
+            cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
+            cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.55);
+            cairo_set_source(cr.get(), vignette);
+            cairo_paint(cr.get());
+            cairo_pattern_destroy(vignette);
+            panel(cr.get());
+        }
+        cairo_surface_flush(surface.get());
+        const std::string path = contentRoot + "/images/dialogs/" + place.file;
+        if (!writeJpeg(surface.get(), path, 88)) {
+            std::printf("contentgen: writing %s failed\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
