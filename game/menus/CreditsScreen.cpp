@@ -16,7 +16,8 @@ constexpr uint32_t keyEscape = 27;
 constexpr int titleTop = 24;
 constexpr int gapHeight = 28;
 constexpr int lineSpacing = 6;
-const Color dimmed(0, 0, 0, 170);
+// Dark enough that the study is only a hint behind the words.
+const Color dimmed(0, 0, 0, 215);
 const Color titleColor(246, 222, 160);
 const Color headingColor(222, 186, 118);
 const Color textColor(236, 226, 204);
@@ -36,7 +37,7 @@ void CreditsScreen::loadResources() {
     title = resources->getTexture("CREDITS_GUI_ZT");
     titleFont = catalogueFont(CatalogueId::FONT_MENU_LABEL_OVER);
     headingFont = catalogueFont(CatalogueId::FONT_OPTS_LABELS);
-    textFont = catalogueFont(CatalogueId::FONT_DIALOGS);
+    textFont = catalogueFont(CatalogueId::FONT_DIALOGS_WHITE);
     roll.load(file);
     layout();
 }

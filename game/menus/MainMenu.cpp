@@ -38,9 +38,9 @@ const ButtonRow kButtonRows[MainMenu::buttonCount] = {
 
 // Above the backdrop's animation, whose sprites would otherwise take the clicks.
 constexpr int buttonDepth = 50;
-// The greeting sits on the paper board above the buttons.
-const Rect greetingBox(383, 300, 320, 36);
-const Rect nameBox(383, 336, 320, 44);
+// The greeting sits on the name card of the backdrop, under the title.
+const Rect greetingBox(24, 162, 460, 40);
+const Rect nameBox(24, 206, 460, 48);
 const Color greetingInk(58, 40, 26);
 const Color nameInk(120, 32, 28);
 const char* const kMenuMusic = "MUSIC_MENU_THEME";

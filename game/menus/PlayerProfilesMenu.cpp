@@ -50,7 +50,8 @@ void PlayerProfilesMenu::loadResources() {
 }
 
 void PlayerProfilesMenu::createWidgets() {
-    list = new SimpleTextListWidget(this, catalogueFont(CatalogueId::FONT_DIALOGS), ListId);
+    // White letters, so that the chosen row can turn light on its dark band.
+    list = new SimpleTextListWidget(this, catalogueFont(CatalogueId::FONT_DIALOGS_WHITE), ListId);
     list->setRect(listBox);
     list->setColors(ink, paperLight, oxblood);
     addWidget(list);

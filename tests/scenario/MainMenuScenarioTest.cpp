@@ -78,11 +78,12 @@ bool answerBox(GameScenario& game, MessageDialogSimple* box, size_t index) {
     return true;
 }
 
-// A picture for the documentation when CV_MENU_SHOTS names a folder.
-void keepShot(GameScenario& game, const std::string& name) {
+// A picture for the documentation when CV_MENU_SHOTS names a folder, taken
+// after `settleMs` more of the game.
+void keepShot(GameScenario& game, const std::string& name, int settleMs = 60) {
     const char* dir = std::getenv("CV_MENU_SHOTS");
     if (!dir || !*dir) return;
-    game.run(60);
+    game.run(settleMs);
     Shot shot = game.screenshot();
     const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
     int last = 0;
@@ -178,6 +179,7 @@ TEST_F(MainMenuScenario, RestartingAStartedStoryGivesBackTheHints) {
     ASSERT_TRUE(answerBox(game, menu->getQuestion(), MessageQuestionDialogSimple::No));
     ASSERT_NE(menu->getQuestion(), nullptr) << "declining to resume offers a restart";
     ASSERT_TRUE(answerBox(game, menu->getQuestion(), MessageQuestionDialogSimple::Yes));
+    game.run(900);  // the menu fades out before the story starts again
     EXPECT_EQ(ann->hintCount, 5);
     EXPECT_EQ(GameFlow::instance().getCurrentStep(), 0);
     EXPECT_FALSE(game.ended());
@@ -197,6 +199,7 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
         const Rect r = options->getSlider(id)->getRect();
         const int y = r.y + r.h / 2;
         game.moveMouse(r.x + r.w / 2, y);
+        game.frame();
         SDL_Event e{};
         e.type = SDL_MOUSEBUTTONDOWN;
         e.button.button = SDL_BUTTON_LEFT;
@@ -205,7 +208,13 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
         e.button.y = Uint16(y);
         SDL_PushEvent(&e);
         game.frame();
-        game.moveMouse(1020, y);
+        // Dragged with the button held, past the slider's right end.
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.state = SDL_BUTTON(1);
+        motion.motion.x = 1020;
+        motion.motion.y = Uint16(y);
+        SDL_PushEvent(&motion);
         game.frame();
         e.type = SDL_MOUSEBUTTONUP;
         e.button.state = SDL_RELEASED;
@@ -217,6 +226,14 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
     ASSERT_GE(store.size(), 24u);
     EXPECT_EQ(int32At(store, kMusicVolumeAt), 128) << "music";
     EXPECT_EQ(int32At(store, store.size() - 4), 128) << "sound";
+
+    // The credits open over the options and a click takes them away again.
+    centre(game, options->getButton(OptionsMenu::CreditsButton)->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("CREDITS"); }, 1000));
+    keepShot(game, "credits", 5000);
+    EXPECT_TRUE(game.onTop("CREDITS"));
+    game.click(512, 400);
+    EXPECT_TRUE(game.runUntil([&] { return game.onTop("OptionsMenu"); }, 1500));
 }
 
 TEST_F(MainMenuScenario, QuitQuestionNoKeepsPlayingAndYesEndsTheGame) {
