@@ -21,11 +21,12 @@
 #include "engine/save/GenericEntry.h"
 #include "engine/save/PlayerProfiles.h"
 #include "engine/save/StoreSettings.h"
-#include "game/DemoScreen.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
 #include "game/flow/StoryStepParameters.h"
+#include "game/menus/CreditsScreen.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/scenescreen/CVScene.h"
 #include "game/minigames/MgMemory.h"
@@ -61,6 +62,7 @@ CorvaneAndVoskApp::CorvaneAndVoskApp() {
 }
 
 CorvaneAndVoskApp::~CorvaneAndVoskApp() {
+    InterfaceSounds::setPlayer(nullptr);
     keyboardHook.uninstall();
     running = nullptr;
     exitAllStates();
@@ -92,6 +94,7 @@ void CorvaneAndVoskApp::init() {
     if (settingFlag(StoreKey::fullScreen)) setFullScreen(true);
     registerGlobalResources();
     SfxContainer::instance().load(kSoundDocument);
+    InterfaceSounds::setPlayer(&interfaceSounds);
     sceneMusic.load(kMusicDocument);
     if (!isFullScreen()) Platform::setMaximiseBox(true);
     Platform::installMaximiseHook();
@@ -120,9 +123,20 @@ void CorvaneAndVoskApp::launchFirstScreen() {
 }
 
 std::unique_ptr<GameState> CorvaneAndVoskApp::createMainMenu(int mode) {
-    // Stand-in until the main menu exists: the engine showcase, whatever the mode.
-    (void)mode;
-    return std::make_unique<DemoScreen>();
+    if (!running) return nullptr;
+    return std::make_unique<MainMenu>(MenuContext{*running, running->displayControl, PlayerProfiles::instance()},
+                                      mode);
+}
+
+PauseMenuActions CorvaneAndVoskApp::pauseMenuActions() {
+    PauseMenuActions actions;
+    actions.returnToMainMenu = [this] {
+        // The pause menu has already gone; what is left below it is the story.
+        while (topState()) popState();
+        launchMainMenu(12);
+    };
+    actions.showCredits = [this] { launchState(new CreditsScreen(*this)); };
+    return actions;
 }
 
 void CorvaneAndVoskApp::launchMainMenu(int mode) {
@@ -142,7 +156,9 @@ bool CorvaneAndVoskApp::onQuitRequest() {
 
 void CorvaneAndVoskApp::onExit() {
     if (saveGame) saveGame->save();
-    // The samples go while the mixer that plays them is still open.
+    // The samples go while the mixer that plays them is still open; the widgets
+    // must not bring the container back.
+    InterfaceSounds::setPlayer(nullptr);
     SfxContainer::destroyInstance();
 }
 

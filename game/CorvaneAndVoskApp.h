@@ -7,6 +7,9 @@
 #include "engine/app/SDLGameApp.h"
 #include "engine/audio/SceneMusicTable.h"
 #include "engine/gui/GlobalEventManager.h"
+#include "game/SfxInterfaceSounds.h"
+#include "game/menus/DisplayModeControl.h"
+#include "game/menus/PauseMenu.h"
 
 class GameState;
 class GlobalGamePauseScreen;
@@ -35,9 +38,13 @@ public:
     void onFullScreenSuspended() override { keyboardHook.setEnabled(false); }
 
     // The main menu in `mode` (12: back from the story, 13: at start). The one
-    // place that knows which screen that is.
+    // place that knows which screen that is; null while no game is running.
     static std::unique_ptr<GameState> createMainMenu(int mode);
     void launchMainMenu(int mode);
+    // What a pause menu over the story offers: the credits from its options, and
+    // the way back to the main menu, which ends every screen of the story.
+    PauseMenuActions pauseMenuActions();
+    DisplayModeControl& getDisplayControl() { return displayControl; }
 
     const SceneMusicTable& getSceneMusic() const { return sceneMusic; }
     GlobalGamePauseScreen* getPauseScreen() const { return pauseScreen; }
@@ -55,6 +62,8 @@ private:
     static CorvaneAndVoskApp* running;
 
     KeyboardHook keyboardHook;
+    SDLDisplayModeControl displayControl{*this};
+    SfxInterfaceSounds interfaceSounds;
     SceneMusicTable sceneMusic;
     // The overlay shown for the current loss of focus, or null.
     GlobalGamePauseScreen* pauseScreen = nullptr;

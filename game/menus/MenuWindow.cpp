@@ -44,7 +44,7 @@ bool MenuWindow::close(WidgetManager* manager) {
     if (state == Closing) return true;
     if (state == Closed) return false;
     retire(OpenAnimation, manager);
-    player->playAt(CloseAnimation, 0, position.x, position.y, manager);
+    player->playAt(CloseAnimation, 0, position.x + closeOffset.x, position.y + closeOffset.y, manager);
     state = player->isPlaying(CloseAnimation) ? Closing : Closed;
     return state == Closing;
 }

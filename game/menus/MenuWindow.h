@@ -31,6 +31,8 @@ public:
     void setAnimations(const std::string& open, const std::string& close);
     // Not owned; positions the window from its size.
     void setPicture(Texture* picture);
+    // Where the closing animation plays, relative to the window.
+    void setCloseOffset(const Point& offset) { closeOffset = offset; }
 
     // Both return true when an animation is now playing; false means the step
     // is already over and the caller goes on at once.
@@ -56,5 +58,6 @@ private:
     std::string closePath;
     Texture* picture = nullptr;
     Point position;
+    Point closeOffset;
     State state = Hidden;
 };

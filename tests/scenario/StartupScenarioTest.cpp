@@ -25,8 +25,7 @@ int textPixels(const Shot& shot) {
                       [](const Color& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
 }
 
-// The stand-in for the main menu until the menu exists.
-const char* const kMainMenu = "DEMO";
+const char* const kMainMenu = "MAIN_MENU";
 
 TEST(StartupScenario, LogosThenIntroWithItsTextsThenTheMainMenu) {
     GameScenario game;

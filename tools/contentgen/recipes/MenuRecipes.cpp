@@ -18,21 +18,23 @@ struct Looks {
 const Looks kNormalOver[] = {{"", ButtonLook::Normal}, {"Over", ButtonLook::Over}};
 const Looks kAllLooks[] = {{"", ButtonLook::Normal}, {"Over", ButtonLook::Over}, {"Pressed", ButtonLook::Pressed}};
 
-// Wood-panelled study at night: a framed harbour painting, candle light, and the
-// paper board the menu's labels sit on.
+// Wood-panelled study at night: the name card with the greeting (top left), a
+// framed harbour painting, candle light, and the paper board the menu's entries
+// stand on (383..703 across, from y 396 down).
 void mainMenuScene(cairo_t* cr, int, int) {
     drawWoodFrame(cr, 560, 90, 400, 300, 26, 0xF4A3u);
     motif::harbourPicture(cr, 586, 116, 348, 248, 0x4A7Bu, false);
-    drawPaperPanel(cr, 90, 170, 380, 500, 0x9A51u);
-    drawLettering(cr, "Corvane & Vosk", 280, 250, 46, palette::kInkSoft, palette::kInk);
-    cairo_move_to(cr, 150, 272);
-    cairo_line_to(cr, 410, 272);
+    drawPaperPanel(cr, 24, 50, 460, 240, 0x9A51u);
+    drawLettering(cr, "Corvane & Vosk", 254, 118, 46, palette::kInkSoft, palette::kInk);
+    cairo_move_to(cr, 110, 140);
+    cairo_line_to(cr, 398, 140);
     setSourceRgb(cr, palette::kSepia, 0.7);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    drawPaperPanel(cr, 363, 392, 360, 364, 0x9A52u);
     drawLibraryObject(cr, "candle", 820, 470, 150);
-    drawLibraryObject(cr, "pocket_watch", 610, 560, 110);
-    drawLibraryObject(cr, "magnifying_glass", 700, 600, 120);
+    drawLibraryObject(cr, "pocket_watch", 70, 470, 120);
+    drawLibraryObject(cr, "magnifying_glass", 180, 540, 150);
 }
 
 // Emblems of the puzzle tiles, by the tile's running number.
