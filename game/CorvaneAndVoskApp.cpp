@@ -1,10 +1,5 @@
-#include "game/CorvaneAndVoskApp.h"
 
-#include <SDL/SDL.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/app/Config.h"
 #include "engine/app/Platform.h"
@@ -21,6 +16,7 @@
 #include "engine/save/GenericEntry.h"
 #include "engine/save/PlayerProfiles.h"
 #include "engine/save/StoreSettings.h"
+#include "game/CorvaneAndVoskApp.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
@@ -28,11 +24,15 @@
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
-#include "game/scenescreen/CVScene.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
+#include "game/scenescreen/CVScene.h"
 #include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
+#include <SDL/SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 

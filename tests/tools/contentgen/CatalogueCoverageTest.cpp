@@ -115,8 +115,8 @@ std::set<std::string> namedFiles(const std::string& root) {
     auto attributeOf = [](const TiXmlElement* e, const char* name) {
         return std::string(e && e->Attribute(name) ? e->Attribute(name) : "");
     };
-    TiXmlDocument flow;
-    for (const TiXmlElement* step = rootOf(flow, kGameFlowDocument) ? flow.RootElement()->FirstChildElement("Screen") : nullptr;
+    TiXmlDocument story;
+    for (const TiXmlElement* step = rootOf(story, kGameFlowDocument) ? story.RootElement()->FirstChildElement("Screen") : nullptr;
          step; step = step->NextSiblingElement("Screen")) {
         TiXmlDocument dialog;
         const std::string dialogPath = attributeOf(step, "fileName");
