@@ -10,7 +10,6 @@
 #include "game/scene/LiveItem.h"
 #include "game/scene/SceneMechanics.h"
 
-class StepAttributes;
 struct ItemDefinition;
 
 // A painted scene in which the player finds items. It reads the scene's items
@@ -19,6 +18,8 @@ struct ItemDefinition;
 // the scene's phases in order: collect phases wait until the chosen items are
 // found, screen phases show another screen on top and go on when it ends with
 // SubScreenDone. The game's scene screen derives from it and fills in the hooks.
+// Items come from the shared scene index, read on first need when nobody has
+// read it yet.
 class HOScene : public ScreenBase, public ItemRendererOwner {
 public:
     enum { SubScreenDone = 10000 };

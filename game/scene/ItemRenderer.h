@@ -48,7 +48,7 @@ public:
         HighlightOff = 302,
     };
 
-    // Neither pointer is owned; the entry owns the renderer.
+    // The entry (not owned) owns the renderer and leads to the item and the owner.
     explicit ItemRenderer(LiveItem* entry);
     ~ItemRenderer() override = default;
     ItemRenderer(const ItemRenderer&) = delete;
