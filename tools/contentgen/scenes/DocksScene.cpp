@@ -351,6 +351,31 @@ void warehouse(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// The chandler's board hanging out over the quay on an iron bracket.
+void chandlersSign(cairo_t* cr) {
+    cairo_move_to(cr, 1000, 96);
+    cairo_line_to(cr, 812, 96);
+    cairo_move_to(cr, 1000, 128);
+    cairo_line_to(cr, 970, 96);
+    setSourceRgb(cr, rgbHex(0x23262a));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (const double hx : {826.0, 926.0}) {
+        cairo_move_to(cr, hx, 96);
+        cairo_line_to(cr, hx, 108);
+    }
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 810, 108, 132, 44);
+    fillWood(cr, 810, 108, 132, 44, 0xD2A1, rgbHex(0x1f2a28), rgbHex(0x3d544e));
+    ink(cr, 2.2);
+    cairo_rectangle(cr, 815, 113, 122, 34);
+    setSourceRgb(cr, pal::kBrassLight, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 20, "CHANDLER", 876, 137, pal::kBrassLight);
+}
+
 void lamps(cairo_t* cr) {
     // Pools of lamp light on the wet stones.
     for (const double* p : {(const double[]){470, 340, 150}, (const double[]){640, 296, 70}, (const double[]){960, 570, 220}}) {
@@ -433,11 +458,13 @@ void paintDocks(cairo_t* cr) {
     fogBank(cr, 200, 300, kFog, 0.55, 0xD301);
     ship(cr);
     quay(cr);
-    warehouse(cr);
     fogBank(cr, 250, 320, kFog, 0.35, 0xD302);
+    warehouse(cr);
     clutter(cr);
+    chandlersSign(cr);
     lamps(cr);
     fogBank(cr, 120, 220, rgbHex(0xa6a59a), 0.18, 0xD303);
+    addGlow(cr, 752, 200, 60, pal::kCandleGlow, 0.25);
     paintedFinish(cr, 0xD304, 0.55);
 }
 
