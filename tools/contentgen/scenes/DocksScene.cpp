@@ -378,11 +378,14 @@ void chandlersSign(cairo_t* cr) {
 
 void lamps(cairo_t* cr) {
     // Pools of lamp light on the wet stones.
-    for (const double* p : {(const double[]){470, 340, 150}, (const double[]){640, 296, 70}, (const double[]){960, 570, 220}}) {
+    struct Pool {
+        double x, y, radius;
+    };
+    for (const Pool& p : {Pool{470, 340, 150}, Pool{640, 296, 70}, Pool{960, 570, 220}}) {
         cairo_save(cr);
-        cairo_translate(cr, p[0], p[1]);
+        cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, 1.0, 0.3);
-        addGlow(cr, 0, 0, p[2], pal::kCandleGlow, 0.22);
+        addGlow(cr, 0, 0, p.radius, pal::kCandleGlow, 0.22);
         cairo_restore(cr);
     }
     pieces::gasLamp(cr, 470, 330, 220);
@@ -450,8 +453,6 @@ void clutter(cairo_t* cr) {
     crate(cr, 600, 470, 150, 130, 40, 0xD20B);
 }
 
-}  // namespace
-
 void paintDocks(cairo_t* cr) {
     sky(cr);
     water(cr);
@@ -468,10 +469,6 @@ void paintDocks(cairo_t* cr) {
     paintedFinish(cr, 0xD304, 0.55);
 }
 
-}  // namespace scenes
-
-namespace scenes {
-
 // Foreground: the coil of a hawser in the near corner and a crate set down
 // in front of the sacks.
 void frontRope(cairo_t* cr) {
@@ -483,6 +480,8 @@ void frontCrate(cairo_t* cr) {
     groundShadow(cr, 450, 636, 90, 16, 0.6);
     crate(cr, 376, 566, 130, 80, 30, 0xD2F1);
 }
+
+}  // namespace
 
 const ScenePlan& docksScene() {
     static const ScenePlan plan = {

@@ -173,9 +173,7 @@ bool layoutIsFair(const ScenePlan& plan, const std::vector<LaidItem>& items) {
 
 // The scene as it opens: backdrop, objects in the room's light, foreground,
 // and the band the panel covers darkened.
-bool writePreview(const std::string& backdropPath, const std::vector<LaidItem>& items, const std::string& path,
-                  cairo_surface_t* backdrop) {
-    (void)backdropPath;
+bool writePreview(cairo_surface_t* backdrop, const std::vector<LaidItem>& items, const std::string& path) {
     SurfacePtr canvas = makeSurface(kSceneWidth, kSceneHeight);
     ContextPtr cr = makeContext(canvas.get());
     cairo_set_source_surface(cr.get(), backdrop, 0, 0);
@@ -225,7 +223,7 @@ bool writeScene(const std::string& contentRoot, const ScenePlan& plan) {
     const char* preview = std::getenv("CV_SCENE_PREVIEW");
     if (preview && *preview) {
         const std::string path = std::string(preview) + "/scene-" + lower(plan.folderName) + ".png";
-        if (!writePreview(images + kBackdropImage, items, path, backdrop.get())) return false;
+        if (!writePreview(backdrop.get(), items, path)) return false;
     }
     return true;
 }
