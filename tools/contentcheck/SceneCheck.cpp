@@ -30,6 +30,7 @@ bool drawsImage(int renderer) { return renderer == 0 || renderer == 1 || rendere
 // Groups whose items the scene draws and hit-tests.
 bool isLiveGroup(int group) { return group == 1 || group == 2 || group == 4 || group == 5 || group == 6; }
 constexpr int kCandidateGroup = 1, kHintGroup = 4;
+constexpr int kAnimationRenderer = 4;
 constexpr int kOpaque = 128;
 // Larger pictures than any screen could show are refused rather than decoded.
 constexpr int kMaxImageSide = 4096;
@@ -71,6 +72,7 @@ void SceneCheck::problem(const std::string& what, const std::string& subject, co
 std::vector<std::string> SceneCheck::run() {
     report.clear();
     masks.clear();
+    animations.clear();
     checked = 0;
     TiXmlDocument doc;
     const TiXmlElement* flow = loadXmlDocument(doc, kGameFlowDocument) ? doc.FirstChildElement("GameFlow") : nullptr;
@@ -113,6 +115,22 @@ void SceneCheck::checkScene(int sceneId, const std::string& configPath, const st
         problem(fileExists(itemFile) ? "scene without items" : "missing scene file", itemFile, scene);
         return;
     }
+    // The reader keeps only the name of an item lacking any attribute, so such
+    // an item would silently drop out of the scene.
+    TiXmlDocument raw;
+    const TiXmlElement* root = loadXmlDocument(raw, itemFile) ? raw.FirstChildElement("Scene") : nullptr;
+    for (const TiXmlElement* e = root ? root->FirstChildElement("Item") : nullptr; e; e = e->NextSiblingElement("Item")) {
+        static const char* const kAttributes[] = {"name", "image", "layer", "majorGroupID", "minorGroupID",
+                                                  "x",    "y",     "angle", "R",            "G",
+                                                  "B",    "A",     "type",  "infoTip",      "typeId"};
+        ++checked;
+        for (const char* attribute : kAttributes) {
+            if (e->Attribute(attribute)) continue;
+            const char* name = e->Attribute("name");
+            problem("scene item lacking " + std::string(attribute), std::string(name ? name : "(unnamed)") + " of " + itemFile);
+            break;
+        }
+    }
     const ItemGroupRules groups = ItemGroupRules::read(configPath + groupFile);
     const std::vector<ItemRendererRule> renderers = readItemRendererRules(configPath + rendererFile);
     for (const ItemRendererRule& rule : renderers) {
@@ -135,12 +153,20 @@ void SceneCheck::checkScene(int sceneId, const std::string& configPath, const st
     for (size_t i = 0; i < items.size(); ++i) {
         groupIds[i] = groupOf(groups, items[i]);
         if (isLiveGroup(groupIds[i])) drawnBy[i] = rendererOf(renderers, items[i], groupIds[i]);
+        const std::string animation = items[i].sceneFolder + items[i].image;
+        if (drawnBy[i] == kAnimationRenderer && !items[i].image.empty() &&
+            std::find(animations.begin(), animations.end(), animation) == animations.end())
+            animations.push_back(animation);
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (groupIds[i] != kCandidateGroup && groupIds[i] != kHintGroup) continue;
         const ItemDefinition& item = items[i];
         const std::string subject = item.name + " of " + itemFile;
         ++checked;
+        if (item.image.empty()) {
+            problem("scene item without an image", subject);
+            continue;
+        }
         const AlphaMask& mask = maskOf(item.sceneFolder + item.image);
         if (!mask.valid()) {
             problem(fileExists(item.sceneFolder + item.image) ? "cannot decode scene image" : "missing scene image",

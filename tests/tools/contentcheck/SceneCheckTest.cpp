@@ -101,15 +101,33 @@ TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
     moveDocksItem(dir, "hint_1", 300, 700);
     fs::remove(content + "images/scenes/03_Shoreline/crab_1.png");
     replaceFirst(content + "config/scene/02_Pub/Mechanics.xml", "name=\"ITEM_COIN\"", "name=\"ITEM_DOUBLOON\"");
-    replaceFirst(content + "config/scene/03_Shoreline/ItemRenderers.xml", "renderer=\"4\"", "renderer=\"7\"");
+    replaceFirst(content + "config/scene/03_Shoreline/ItemRenderers.xml", "renderer=\"1\"", "renderer=\"7\"");
+    std::ofstream(content + "images/scenes/01_Docks/key_4.png", std::ios::trunc) << "\x89PNG\r\n not really";
+    replaceFirst(content + "images/scenes/02_Pub/Scene.xml", "name=\"apple_2\" image=\"apple_2.png\" layer=\"10\"",
+                 "name=\"apple_2\" image=\"apple_2.png\"");
+    replaceFirst(content + "images/scenes/02_Pub/Scene.xml", "image=\"fork_1.png\"", "image=\"\"");
 
     const std::vector<std::string> problems = sceneProblems(dir);
-    ASSERT_EQ(problems.size(), 4u);
-    EXPECT_EQ(problems[0].rfind("item outside the playing area: hint_1 of " + kDocks + " (300,700 ", 0), 0u)
-        << problems[0];
-    EXPECT_EQ(problems[1], "missing scene image: content/images/scenes/03_Shoreline/crab_1.png (crab_1)");
-    EXPECT_EQ(problems[2], "unknown goal label: ITEM_DOUBLOON (content/config/scene/02_Pub/Mechanics.xml)");
-    EXPECT_EQ(problems[3], "unknown item renderer: 7 (content/config/scene/03_Shoreline/ItemRenderers.xml)");
+    ASSERT_EQ(problems.size(), 7u);
+    EXPECT_EQ(problems[0], "cannot decode scene image: content/images/scenes/01_Docks/key_4.png (key_4)");
+    EXPECT_EQ(problems[1].rfind("item outside the playing area: hint_1 of " + kDocks + " (300,700 ", 0), 0u)
+        << problems[1];
+    EXPECT_EQ(problems[2], "missing scene image: content/images/scenes/03_Shoreline/crab_1.png (crab_1)");
+    EXPECT_EQ(problems[3], "scene item lacking layer: apple_2 of content/images/scenes/02_Pub/Scene.xml");
+    EXPECT_EQ(problems[4], "scene item without an image: fork_1 of content/images/scenes/02_Pub/Scene.xml");
+    EXPECT_EQ(problems[5], "unknown goal label: ITEM_DOUBLOON (content/config/scene/02_Pub/Mechanics.xml)");
+    EXPECT_EQ(problems[6], "unknown item renderer: 7 (content/config/scene/03_Shoreline/ItemRenderers.xml)");
+}
+
+TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    fs::remove(dir.at("content/images/scenes/03_Shoreline/Gull.png"));
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"missing animation image: content/images/scenes/03_Shoreline/Gull.png"});
+    fs::remove(dir.at("content/images/scenes/03_Shoreline/Gulls.xml"));
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
 TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {
