@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/contentgen/art/Noise.h"
+#include "tools/contentgen/recipes/Motifs.h"
 #include "tools/contentgen/recipes/puzzles/PuzzlePainting.h"
 #include "tools/contentgen/scenes/SceneKit.h"
 #include "tools/contentgen/scenes/ScenePieces.h"
@@ -377,6 +378,19 @@ void chandlersSign(cairo_t* cr) {
 }
 
 void lamps(cairo_t* cr) {
+    // Lamp light running down the wet stones in broken streaks.
+    const ValueNoise noise(0xD2B0);
+    for (const double lx : {470.0, 640.0}) {
+        const double foot = lx < 500 ? 332 : 294, reach = lx < 500 ? 150 : 60;
+        for (int i = 0; i < 14; ++i) {
+            const double y = foot + 4 + i * reach / 14, w = 3 + noise.hash(int(lx), i) * 8;
+            cairo_move_to(cr, lx - w, y);
+            cairo_line_to(cr, lx + w, y);
+            setSourceRgb(cr, pal::kCandle, 0.28 * (1 - double(i) / 14));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
     // Pools of lamp light on the wet stones.
     struct Pool {
         double x, y, radius;
@@ -394,6 +408,10 @@ void lamps(cairo_t* cr) {
 }
 
 void clutter(cairo_t* cr) {
+    // A docker walking away into the mist, and another by the far crates.
+    motif::figure(cr, 612, 300, 44, rgbHex(0x2c3038), false);
+    motif::figure(cr, 505, 296, 36, rgbHex(0x3a3530), false);
+    fogBank(cr, 250, 300, kFog, 0.25, 0xD2B1);
     // Far stack of crates by the lamp.
     groundShadow(cr, 585, 318, 70, 10, 0.5);
     crate(cr, 530, 270, 60, 46, 18, 0xD201, 0.8);
