@@ -199,11 +199,13 @@ const SceneCheck::AlphaMask& SceneCheck::maskOf(const std::string& path) {
         SDL_FreeSurface(loaded);
         return mask;
     }
-    const bool hasAlpha = loaded->format->Amask != 0;
     SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0x000000FFu, 0x0000FF00u,
                                              0x00FF0000u, 0xFF000000u);
     if (rgba) {
-        // Copy the pixels as they are, alpha included, rather than blending.
+        // Copy the pixels as they are, alpha included, rather than blending:
+        // pictures without alpha come out opaque, and pixels of a colour-keyed
+        // (paletted) picture's key stay at the transparent fill.
+        SDL_FillRect(rgba, nullptr, 0);
         SDL_SetAlpha(loaded, 0, 255);
         SDL_BlitSurface(loaded, nullptr, rgba, nullptr);
         mask.width = rgba->w;
@@ -213,8 +215,7 @@ const SceneCheck::AlphaMask& SceneCheck::maskOf(const std::string& path) {
         for (int row = 0; row < mask.height; ++row) {
             const auto* pixels = static_cast<const Uint32*>(rgba->pixels) + size_t(row) * (rgba->pitch / 4);
             for (int col = 0; col < mask.width; ++col)
-                mask.alpha[size_t(row) * size_t(mask.width) + size_t(col)] =
-                    hasAlpha ? static_cast<unsigned char>(pixels[col] >> 24) : 255;
+                mask.alpha[size_t(row) * size_t(mask.width) + size_t(col)] = static_cast<unsigned char>(pixels[col] >> 24);
         }
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);

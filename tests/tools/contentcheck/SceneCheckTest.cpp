@@ -93,6 +93,26 @@ TEST(SceneCheck, OfTwoItemsOnOneLayerTheLaterOneIsDrawnOnTop) {
               std::vector<std::string>{"item hidden by the items above it: key_2 of " + kDocks + " (0 pixels show)"});
 }
 
+TEST(SceneCheck, APictureWithoutAlphaInFrontHidesAllItCovers) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // The foreground crate swapped for the opaque backdrop, over the whole scene.
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(dir.at(kDocks).c_str()));
+    TiXmlElement* crate = itemNamed(doc, "front_crate");
+    ASSERT_NE(crate, nullptr);
+    crate->SetAttribute("image", "Backdrop.jpg");
+    crate->SetAttribute("x", 0);
+    crate->SetAttribute("y", 0);
+    int findable = 0;
+    for (const TiXmlElement* e = doc.RootElement()->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item"))
+        findable += std::string(e->Attribute("layer")) == "10";
+    ASSERT_TRUE(doc.SaveFile(dir.at(kDocks).c_str()));
+    const std::vector<std::string> problems = sceneProblems(dir);
+    EXPECT_EQ(int(problems.size()), findable);
+    for (const std::string& line : problems) EXPECT_NE(line.find("(0 pixels show)"), std::string::npos) << line;
+}
+
 TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
     TempDir dir;
     ASSERT_TRUE(copyTree(dir));
