@@ -255,6 +255,19 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         for (const TiXmlElement* e = index.RootElement()->FirstChildElement("Index"); e; e = e->NextSiblingElement("Index"))
             scenesSeen += std::atoi(e->Attribute("id")) == plan->id && sceneImageFolder(*plan) == e->Attribute("path");
 
+        // The backdrop (group 5) must never take a click, or no press would
+        // ever count as a miss: only the animation renderer (4) fits.
+        TiXmlDocument renderers;
+        ASSERT_TRUE(renderers.LoadFile((config + "ItemRenderers.xml").c_str()));
+        int backdropRenderer = -1;
+        for (const TiXmlElement* r = renderers.RootElement()->FirstChildElement("Rule"); r && backdropRenderer < 0;
+             r = r->NextSiblingElement("Rule")) {
+            const int group = std::atoi(r->Attribute("groupId")), typeId = std::atoi(r->Attribute("typeId"));
+            if ((group == 5 || group == -1) && (typeId == kBackdropTypeId || typeId == -1))
+                backdropRenderer = std::atoi(r->Attribute("renderer"));
+        }
+        EXPECT_EQ(backdropRenderer, 4);
+
         TiXmlDocument groups, mechanics, items;
         ASSERT_TRUE(groups.LoadFile((config + "ItemGroups.xml").c_str()));
         ASSERT_TRUE(mechanics.LoadFile((config + "Mechanics.xml").c_str()));
