@@ -31,6 +31,10 @@ bool drawsImage(int renderer) { return renderer == 0 || renderer == 1 || rendere
 bool isLiveGroup(int group) { return group == 1 || group == 2 || group == 4 || group == 5 || group == 6; }
 constexpr int kCandidateGroup = 1, kHintGroup = 4;
 constexpr int kAnimationRenderer = 4;
+// Pictures that catch the pointer where they are opaque without being found.
+constexpr int kOverlayRenderer = 1;
+// Share of the playing area past which such a picture leaves no room for a miss.
+constexpr double kMaxClickCatcherShare = 0.5;
 constexpr int kOpaque = 128;
 // Larger pictures than any screen could show are refused rather than decoded.
 constexpr int kMaxImageSide = 4096;
@@ -157,6 +161,25 @@ void SceneCheck::checkScene(int sceneId, const std::string& configPath, const st
         if (drawnBy[i] == kAnimationRenderer && !items[i].image.empty() &&
             std::find(animations.begin(), animations.end(), animation) == animations.end())
             animations.push_back(animation);
+    }
+    // A foreground picture catches the presses on it and lets none count as a
+    // miss; one spread over the scene would switch the penalty off.
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (drawnBy[i] != kOverlayRenderer || items[i].image.empty()) continue;
+        ++checked;
+        const AlphaMask& mask = maskOf(items[i].sceneFolder + items[i].image);
+        if (!mask.valid()) continue;
+        long catching = 0;
+        for (int y = 0; y < mask.height; ++y)
+            for (int x = 0; x < mask.width; ++x) {
+                const int sx = int(items[i].x) + x, sy = int(items[i].y) + y;
+                if (sx < 0 || sy < 0 || sx >= playAreaWidth || sy >= playAreaBottom) continue;
+                catching += mask.alpha[size_t(y) * size_t(mask.width) + size_t(x)] > 0;
+            }
+        const double share = double(catching) / (double(playAreaWidth) * playAreaBottom);
+        if (share > kMaxClickCatcherShare)
+            problem("item takes the presses meant to miss", items[i].name + " of " + itemFile,
+                    std::to_string(int(share * 100)) + "% of the playing area");
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (groupIds[i] != kCandidateGroup && groupIds[i] != kHintGroup) continue;

@@ -108,9 +108,28 @@ TEST(SceneCheck, APictureWithoutAlphaInFrontHidesAllItCovers) {
     for (const TiXmlElement* e = doc.RootElement()->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item"))
         findable += std::string(e->Attribute("layer")) == "10";
     ASSERT_TRUE(doc.SaveFile(dir.at(kDocks).c_str()));
-    const std::vector<std::string> problems = sceneProblems(dir);
-    EXPECT_EQ(int(problems.size()), findable);
-    for (const std::string& line : problems) EXPECT_NE(line.find("(0 pixels show)"), std::string::npos) << line;
+    int hidden = 0;
+    for (const std::string& line : sceneProblems(dir)) {
+        if (line.find("item hidden by the items above it: ") == 0) {
+            ++hidden;
+            EXPECT_NE(line.find("(0 pixels show)"), std::string::npos) << line;
+        } else {
+            // Spread over the whole scene, it also swallows every press.
+            EXPECT_EQ(line, "item takes the presses meant to miss: front_crate of " + kDocks + " (100% of the playing area)");
+        }
+    }
+    EXPECT_EQ(hidden, findable);
+}
+
+TEST(SceneCheck, ABackdropThatCatchesThePointerLeavesNoRoomForAMiss) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // The backdrop's picture given to the overlay renderer, which takes presses.
+    replaceFirst(dir.at(kDocks), "image=\"Backdrop.xml\"", "image=\"Backdrop.jpg\"");
+    replaceFirst(dir.at("content/config/scene/01_Docks/ItemRenderers.xml"), "renderer=\"4\" groupId=\"5\"",
+                 "renderer=\"1\" groupId=\"5\"");
+    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item takes the presses meant to miss: backdrop of " +
+                                                           kDocks + " (100% of the playing area)"});
 }
 
 TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
