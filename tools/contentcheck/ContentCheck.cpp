@@ -306,6 +306,7 @@ void ContentCheck::checkScenes() {
     SceneCheck scenes(labels);
     for (std::string& line : scenes.run()) report.push_back(std::move(line));
     checked += scenes.referencesChecked();
+    for (const std::string& animation : scenes.sceneAnimations()) checkAnimation(animation);
 }
 
 std::vector<std::string> ContentCheck::run() {

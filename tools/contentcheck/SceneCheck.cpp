@@ -30,6 +30,11 @@ bool drawsImage(int renderer) { return renderer == 0 || renderer == 1 || rendere
 // Groups whose items the scene draws and hit-tests.
 bool isLiveGroup(int group) { return group == 1 || group == 2 || group == 4 || group == 5 || group == 6; }
 constexpr int kCandidateGroup = 1, kHintGroup = 4;
+constexpr int kAnimationRenderer = 4;
+// Pictures that catch the pointer where they are opaque without being found.
+constexpr int kOverlayRenderer = 1;
+// Share of the playing area past which such a picture leaves no room for a miss.
+constexpr double kMaxClickCatcherShare = 0.5;
 constexpr int kOpaque = 128;
 // Larger pictures than any screen could show are refused rather than decoded.
 constexpr int kMaxImageSide = 4096;
@@ -71,6 +76,7 @@ void SceneCheck::problem(const std::string& what, const std::string& subject, co
 std::vector<std::string> SceneCheck::run() {
     report.clear();
     masks.clear();
+    animations.clear();
     checked = 0;
     TiXmlDocument doc;
     const TiXmlElement* flow = loadXmlDocument(doc, kGameFlowDocument) ? doc.FirstChildElement("GameFlow") : nullptr;
@@ -113,6 +119,22 @@ void SceneCheck::checkScene(int sceneId, const std::string& configPath, const st
         problem(fileExists(itemFile) ? "scene without items" : "missing scene file", itemFile, scene);
         return;
     }
+    // The reader keeps only the name of an item lacking any attribute, so such
+    // an item would silently drop out of the scene.
+    TiXmlDocument raw;
+    const TiXmlElement* root = loadXmlDocument(raw, itemFile) ? raw.FirstChildElement("Scene") : nullptr;
+    for (const TiXmlElement* e = root ? root->FirstChildElement("Item") : nullptr; e; e = e->NextSiblingElement("Item")) {
+        static const char* const kAttributes[] = {"name", "image", "layer", "majorGroupID", "minorGroupID",
+                                                  "x",    "y",     "angle", "R",            "G",
+                                                  "B",    "A",     "type",  "infoTip",      "typeId"};
+        ++checked;
+        for (const char* attribute : kAttributes) {
+            if (e->Attribute(attribute)) continue;
+            const char* name = e->Attribute("name");
+            problem("scene item lacking " + std::string(attribute), std::string(name ? name : "(unnamed)") + " of " + itemFile);
+            break;
+        }
+    }
     const ItemGroupRules groups = ItemGroupRules::read(configPath + groupFile);
     const std::vector<ItemRendererRule> renderers = readItemRendererRules(configPath + rendererFile);
     for (const ItemRendererRule& rule : renderers) {
@@ -135,12 +157,39 @@ void SceneCheck::checkScene(int sceneId, const std::string& configPath, const st
     for (size_t i = 0; i < items.size(); ++i) {
         groupIds[i] = groupOf(groups, items[i]);
         if (isLiveGroup(groupIds[i])) drawnBy[i] = rendererOf(renderers, items[i], groupIds[i]);
+        const std::string animation = items[i].sceneFolder + items[i].image;
+        if (drawnBy[i] == kAnimationRenderer && !items[i].image.empty() &&
+            std::find(animations.begin(), animations.end(), animation) == animations.end())
+            animations.push_back(animation);
+    }
+    // A foreground picture catches the presses on it and lets none count as a
+    // miss; one spread over the scene would switch the penalty off.
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (drawnBy[i] != kOverlayRenderer || items[i].image.empty()) continue;
+        ++checked;
+        const AlphaMask& mask = maskOf(items[i].sceneFolder + items[i].image);
+        if (!mask.valid()) continue;
+        long catching = 0;
+        for (int y = 0; y < mask.height; ++y)
+            for (int x = 0; x < mask.width; ++x) {
+                const int sx = int(items[i].x) + x, sy = int(items[i].y) + y;
+                if (sx < 0 || sy < 0 || sx >= playAreaWidth || sy >= playAreaBottom) continue;
+                catching += mask.alpha[size_t(y) * size_t(mask.width) + size_t(x)] > 0;
+            }
+        const double share = double(catching) / (double(playAreaWidth) * playAreaBottom);
+        if (share > kMaxClickCatcherShare)
+            problem("item takes the presses meant to miss", items[i].name + " of " + itemFile,
+                    std::to_string(int(share * 100)) + "% of the playing area");
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (groupIds[i] != kCandidateGroup && groupIds[i] != kHintGroup) continue;
         const ItemDefinition& item = items[i];
         const std::string subject = item.name + " of " + itemFile;
         ++checked;
+        if (item.image.empty()) {
+            problem("scene item without an image", subject);
+            continue;
+        }
         const AlphaMask& mask = maskOf(item.sceneFolder + item.image);
         if (!mask.valid()) {
             problem(fileExists(item.sceneFolder + item.image) ? "cannot decode scene image" : "missing scene image",
@@ -173,11 +222,13 @@ const SceneCheck::AlphaMask& SceneCheck::maskOf(const std::string& path) {
         SDL_FreeSurface(loaded);
         return mask;
     }
-    const bool hasAlpha = loaded->format->Amask != 0;
     SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0x000000FFu, 0x0000FF00u,
                                              0x00FF0000u, 0xFF000000u);
     if (rgba) {
-        // Copy the pixels as they are, alpha included, rather than blending.
+        // Copy the pixels as they are, alpha included, rather than blending:
+        // pictures without alpha come out opaque, and pixels of a colour-keyed
+        // (paletted) picture's key stay at the transparent fill.
+        SDL_FillRect(rgba, nullptr, 0);
         SDL_SetAlpha(loaded, 0, 255);
         SDL_BlitSurface(loaded, nullptr, rgba, nullptr);
         mask.width = rgba->w;
@@ -187,8 +238,7 @@ const SceneCheck::AlphaMask& SceneCheck::maskOf(const std::string& path) {
         for (int row = 0; row < mask.height; ++row) {
             const auto* pixels = static_cast<const Uint32*>(rgba->pixels) + size_t(row) * (rgba->pitch / 4);
             for (int col = 0; col < mask.width; ++col)
-                mask.alpha[size_t(row) * size_t(mask.width) + size_t(col)] =
-                    hasAlpha ? static_cast<unsigned char>(pixels[col] >> 24) : 255;
+                mask.alpha[size_t(row) * size_t(mask.width) + size_t(col)] = static_cast<unsigned char>(pixels[col] >> 24);
         }
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);

@@ -26,6 +26,9 @@ public:
     // One line per problem, in scene-step order.
     std::vector<std::string> run();
     size_t referencesChecked() const { return checked; }
+    // The keyframe animations the scenes play in place of items (renderer 4),
+    // for the caller to check like every other animation.
+    const std::vector<std::string>& sceneAnimations() const { return animations; }
 
 private:
     // An item image's alpha, one byte a pixel; empty when it cannot be decoded.
@@ -44,5 +47,6 @@ private:
     const LabelManager& labels;
     std::vector<std::string> report;
     std::map<std::string, AlphaMask> masks;
+    std::vector<std::string> animations;
     size_t checked = 0;
 };

@@ -93,6 +93,45 @@ TEST(SceneCheck, OfTwoItemsOnOneLayerTheLaterOneIsDrawnOnTop) {
               std::vector<std::string>{"item hidden by the items above it: key_2 of " + kDocks + " (0 pixels show)"});
 }
 
+TEST(SceneCheck, APictureWithoutAlphaInFrontHidesAllItCovers) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // The foreground crate swapped for the opaque backdrop, over the whole scene.
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(dir.at(kDocks).c_str()));
+    TiXmlElement* crate = itemNamed(doc, "front_crate");
+    ASSERT_NE(crate, nullptr);
+    crate->SetAttribute("image", "Backdrop.jpg");
+    crate->SetAttribute("x", 0);
+    crate->SetAttribute("y", 0);
+    int findable = 0;
+    for (const TiXmlElement* e = doc.RootElement()->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item"))
+        findable += std::string(e->Attribute("layer")) == "10";
+    ASSERT_TRUE(doc.SaveFile(dir.at(kDocks).c_str()));
+    int hidden = 0;
+    for (const std::string& line : sceneProblems(dir)) {
+        if (line.find("item hidden by the items above it: ") == 0) {
+            ++hidden;
+            EXPECT_NE(line.find("(0 pixels show)"), std::string::npos) << line;
+        } else {
+            // Spread over the whole scene, it also swallows every press.
+            EXPECT_EQ(line, "item takes the presses meant to miss: front_crate of " + kDocks + " (100% of the playing area)");
+        }
+    }
+    EXPECT_EQ(hidden, findable);
+}
+
+TEST(SceneCheck, ABackdropThatCatchesThePointerLeavesNoRoomForAMiss) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    // The backdrop's picture given to the overlay renderer, which takes presses.
+    replaceFirst(dir.at(kDocks), "image=\"Backdrop.xml\"", "image=\"Backdrop.jpg\"");
+    replaceFirst(dir.at("content/config/scene/01_Docks/ItemRenderers.xml"), "renderer=\"4\" groupId=\"5\"",
+                 "renderer=\"1\" groupId=\"5\"");
+    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item takes the presses meant to miss: backdrop of " +
+                                                           kDocks + " (100% of the playing area)"});
+}
+
 TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
     TempDir dir;
     ASSERT_TRUE(copyTree(dir));
@@ -101,15 +140,33 @@ TEST(SceneCheck, EachBrokenSceneRuleIsNamedOnItsOwnLine) {
     moveDocksItem(dir, "hint_1", 300, 700);
     fs::remove(content + "images/scenes/03_Shoreline/crab_1.png");
     replaceFirst(content + "config/scene/02_Pub/Mechanics.xml", "name=\"ITEM_COIN\"", "name=\"ITEM_DOUBLOON\"");
-    replaceFirst(content + "config/scene/03_Shoreline/ItemRenderers.xml", "renderer=\"4\"", "renderer=\"7\"");
+    replaceFirst(content + "config/scene/03_Shoreline/ItemRenderers.xml", "renderer=\"1\"", "renderer=\"7\"");
+    std::ofstream(content + "images/scenes/01_Docks/key_4.png", std::ios::trunc) << "\x89PNG\r\n not really";
+    replaceFirst(content + "images/scenes/02_Pub/Scene.xml", "name=\"apple_2\" image=\"apple_2.png\" layer=\"10\"",
+                 "name=\"apple_2\" image=\"apple_2.png\"");
+    replaceFirst(content + "images/scenes/02_Pub/Scene.xml", "image=\"fork_1.png\"", "image=\"\"");
 
     const std::vector<std::string> problems = sceneProblems(dir);
-    ASSERT_EQ(problems.size(), 4u);
-    EXPECT_EQ(problems[0].rfind("item outside the playing area: hint_1 of " + kDocks + " (300,700 ", 0), 0u)
-        << problems[0];
-    EXPECT_EQ(problems[1], "missing scene image: content/images/scenes/03_Shoreline/crab_1.png (crab_1)");
-    EXPECT_EQ(problems[2], "unknown goal label: ITEM_DOUBLOON (content/config/scene/02_Pub/Mechanics.xml)");
-    EXPECT_EQ(problems[3], "unknown item renderer: 7 (content/config/scene/03_Shoreline/ItemRenderers.xml)");
+    ASSERT_EQ(problems.size(), 7u);
+    EXPECT_EQ(problems[0], "cannot decode scene image: content/images/scenes/01_Docks/key_4.png (key_4)");
+    EXPECT_EQ(problems[1].rfind("item outside the playing area: hint_1 of " + kDocks + " (300,700 ", 0), 0u)
+        << problems[1];
+    EXPECT_EQ(problems[2], "missing scene image: content/images/scenes/03_Shoreline/crab_1.png (crab_1)");
+    EXPECT_EQ(problems[3], "scene item lacking layer: apple_2 of content/images/scenes/02_Pub/Scene.xml");
+    EXPECT_EQ(problems[4], "scene item without an image: fork_1 of content/images/scenes/02_Pub/Scene.xml");
+    EXPECT_EQ(problems[5], "unknown goal label: ITEM_DOUBLOON (content/config/scene/02_Pub/Mechanics.xml)");
+    EXPECT_EQ(problems[6], "unknown item renderer: 7 (content/config/scene/03_Shoreline/ItemRenderers.xml)");
+}
+
+TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    fs::remove(dir.at("content/images/scenes/03_Shoreline/Gull.png"));
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"missing animation image: content/images/scenes/03_Shoreline/Gull.png"});
+    fs::remove(dir.at("content/images/scenes/03_Shoreline/Gulls.xml"));
+    EXPECT_EQ(sceneProblems(dir),
+              std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
 TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {

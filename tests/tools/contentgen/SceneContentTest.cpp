@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -65,6 +66,145 @@ TEST(SceneLayout, EveryRoomHasEnoughFairlyPlacedThingsToFind) {
     }
 }
 
+// A square picture of the given side whose pixels all have one alpha.
+LaidItem square(int layer, int x, int y, int side, int alpha) {
+    LaidItem item;
+    item.layer = layer;
+    item.x = x;
+    item.y = y;
+    item.picture.surface = makeSurface(side, side);
+    item.picture.x = x;
+    item.picture.y = y;
+    item.picture.width = item.picture.height = side;
+    ContextPtr cr = makeContext(item.picture.surface.get());
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, alpha / 255.0);
+    cairo_paint(cr.get());
+    cairo_surface_flush(item.picture.surface.get());
+    return item;
+}
+
+TEST(SceneLayout, OnlyOpaquePixelsDrawnLaterHideAnItem) {
+    struct Case {
+        const char* what;
+        int layer, x, y, side, alpha;  // the second item; the first is 10x10 at (0, 0), layer 10, opaque
+        int expected;                   // pixels of the first item left showing
+    };
+    const Case cases[] = {
+        {"later on the same layer, overlapping a quarter", 10, 5, 5, 10, 255, 75},
+        {"on a higher layer, covering it all", 20, -2, -2, 20, 255, 0},
+        {"on a lower layer, though drawn later in the list", 5, 0, 0, 10, 255, 100},
+        {"faint (a shadow), covering it all", 20, 0, 0, 10, 100, 100},
+        {"just opaque enough to hide", 20, 0, 0, 10, 128, 0},
+        {"beside it, touching its edge", 20, 10, 0, 10, 255, 100},
+    };
+    for (const Case& c : cases) {
+        std::vector<LaidItem> items;
+        items.push_back(square(10, 0, 0, 10, 255));
+        items.push_back(square(c.layer, c.x, c.y, c.side, c.alpha));
+        EXPECT_EQ(uncoveredOpaquePixels(items, 0), c.expected) << c.what;
+    }
+    // An item earlier in the list on the same layer is drawn under it.
+    std::vector<LaidItem> items;
+    items.push_back(square(10, 0, 0, 10, 255));
+    items.push_back(square(10, 0, 0, 10, 255));
+    EXPECT_EQ(uncoveredOpaquePixels(items, 1), 100);
+    // Faint pixels of the item itself never count as showing.
+    items.clear();
+    items.push_back(square(10, 0, 0, 10, 127));
+    EXPECT_EQ(uncoveredOpaquePixels(items, 0), 0);
+}
+
+TEST(SceneLayout, ItemsHaveUniqueNamesAndPicturesAndTheirRolesLayers) {
+    for (const ScenePlan* plan : chapterOneScenes()) {
+        SCOPED_TRACE(plan->folderName);
+        const std::vector<LaidItem> items = layOut(*plan);
+        std::set<std::string> names, images;
+        for (const LaidItem& item : items) {
+            // Two items sharing a file name would overwrite each other's picture.
+            EXPECT_TRUE(names.insert(item.name).second) << item.name;
+            EXPECT_TRUE(images.insert(item.image).second) << item.image;
+        }
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front().layer, kBackdropLayer);
+        EXPECT_EQ(items.front().typeId, kBackdropTypeId);
+        int hints = 0, fronts = 0;
+        for (const LaidItem& item : items) {
+            if (item.typeId == kHintTypeId) {
+                ++hints;
+                EXPECT_EQ(item.layer, kObjectLayer);
+            }
+            if (item.typeId == kOverlayTypeId) {
+                ++fronts;
+                EXPECT_EQ(item.layer, kOverlayLayer);
+                EXPECT_TRUE(item.picture.surface) << item.name;
+            }
+            if (item.layer == kObjectLayer && item.typeId != kHintTypeId) {
+                EXPECT_GE(item.typeId, 1);
+            }
+        }
+        EXPECT_EQ(hints, int(plan->hints.size()));
+        EXPECT_EQ(fronts, int(plan->foreground.size()));
+    }
+}
+
+// Mean colour and how much the brightness varies over the playing area.
+struct PictureStats {
+    double r = 0, g = 0, b = 0, spread = 0;
+};
+
+PictureStats statsOf(cairo_surface_t* s) {
+    PictureStats st;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    double sum = 0, sumSq = 0;
+    int n = 0;
+    for (int y = 0; y < kPlayBottom; y += 2)
+        for (int x = 0; x < kSceneWidth; x += 2) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+            const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            st.r += r;
+            st.g += g;
+            st.b += b;
+            const double lum = 0.3 * r + 0.59 * g + 0.11 * b;
+            sum += lum;
+            sumSq += lum * lum;
+            ++n;
+        }
+    st.r /= n;
+    st.g /= n;
+    st.b /= n;
+    st.spread = std::sqrt(sumSq / n - (sum / n) * (sum / n));
+    return st;
+}
+
+SurfacePtr paintBackdrop(const ScenePlan& plan) {
+    SurfacePtr surface = makeSurface(kSceneWidth, kSceneHeight);
+    ContextPtr cr = makeContext(surface.get());
+    plan.paintBackdrop(cr.get());
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
+    PictureStats stats[3];
+    int i = 0;
+    for (const ScenePlan* plan : chapterOneScenes()) {
+        SCOPED_TRACE(plan->folderName);
+        SurfacePtr first = paintBackdrop(*plan), second = paintBackdrop(*plan);
+        const size_t bytes = size_t(cairo_image_surface_get_stride(first.get())) * kSceneHeight;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(first.get()), cairo_image_surface_get_data(second.get()), bytes), 0);
+        stats[i] = statsOf(first.get());
+        // A painted place, not a flat fill: real darks and lights across it.
+        EXPECT_GT(stats[i].spread, 25.0);
+        EXPECT_GT(stats[i].r + stats[i].g + stats[i].b, 3 * 40.0);
+        ++i;
+    }
+    // The taproom glows warmer than the foggy docks and the grey shore.
+    const double warmth[3] = {stats[0].r - stats[0].b, stats[1].r - stats[1].b, stats[2].r - stats[2].b};
+    EXPECT_GT(warmth[1], warmth[0]);
+    EXPECT_GT(warmth[1], warmth[2]);
+}
+
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
     struct Case {
         double x, y, w, h;  // what is drawn, or nothing when w is 0
@@ -114,6 +254,19 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         const std::string images = root + "/" + sceneImageFolder(*plan).substr(8);
         for (const TiXmlElement* e = index.RootElement()->FirstChildElement("Index"); e; e = e->NextSiblingElement("Index"))
             scenesSeen += std::atoi(e->Attribute("id")) == plan->id && sceneImageFolder(*plan) == e->Attribute("path");
+
+        // The backdrop (group 5) must never take a click, or no press would
+        // ever count as a miss: only the animation renderer (4) fits.
+        TiXmlDocument renderers;
+        ASSERT_TRUE(renderers.LoadFile((config + "ItemRenderers.xml").c_str()));
+        int backdropRenderer = -1;
+        for (const TiXmlElement* r = renderers.RootElement()->FirstChildElement("Rule"); r && backdropRenderer < 0;
+             r = r->NextSiblingElement("Rule")) {
+            const int group = std::atoi(r->Attribute("groupId")), typeId = std::atoi(r->Attribute("typeId"));
+            if ((group == 5 || group == -1) && (typeId == kBackdropTypeId || typeId == -1))
+                backdropRenderer = std::atoi(r->Attribute("renderer"));
+        }
+        EXPECT_EQ(backdropRenderer, 4);
 
         TiXmlDocument groups, mechanics, items;
         ASSERT_TRUE(groups.LoadFile((config + "ItemGroups.xml").c_str()));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/contentgen/art/Noise.h"
+#include "tools/contentgen/recipes/Motifs.h"
 #include "tools/contentgen/recipes/puzzles/PuzzlePainting.h"
 #include "tools/contentgen/scenes/SceneKit.h"
 #include "tools/contentgen/scenes/ScenePieces.h"
@@ -351,13 +352,54 @@ void warehouse(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// The chandler's board hanging out over the quay on an iron bracket.
+void chandlersSign(cairo_t* cr) {
+    cairo_move_to(cr, 1000, 96);
+    cairo_line_to(cr, 812, 96);
+    cairo_move_to(cr, 1000, 128);
+    cairo_line_to(cr, 970, 96);
+    setSourceRgb(cr, rgbHex(0x23262a));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (const double hx : {826.0, 926.0}) {
+        cairo_move_to(cr, hx, 96);
+        cairo_line_to(cr, hx, 108);
+    }
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 810, 108, 132, 44);
+    fillWood(cr, 810, 108, 132, 44, 0xD2A1, rgbHex(0x1f2a28), rgbHex(0x3d544e));
+    ink(cr, 2.2);
+    cairo_rectangle(cr, 815, 113, 122, 34);
+    setSourceRgb(cr, pal::kBrassLight, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 20, "CHANDLER", 876, 137, pal::kBrassLight);
+}
+
 void lamps(cairo_t* cr) {
+    // Lamp light running down the wet stones in broken streaks.
+    const ValueNoise noise(0xD2B0);
+    for (const double lx : {470.0, 640.0}) {
+        const double foot = lx < 500 ? 332 : 294, reach = lx < 500 ? 150 : 60;
+        for (int i = 0; i < 14; ++i) {
+            const double y = foot + 4 + i * reach / 14, w = 3 + noise.hash(int(lx), i) * 8;
+            cairo_move_to(cr, lx - w, y);
+            cairo_line_to(cr, lx + w, y);
+            setSourceRgb(cr, pal::kCandle, 0.28 * (1 - double(i) / 14));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
     // Pools of lamp light on the wet stones.
-    for (const double* p : {(const double[]){470, 340, 150}, (const double[]){640, 296, 70}, (const double[]){960, 570, 220}}) {
+    struct Pool {
+        double x, y, radius;
+    };
+    for (const Pool& p : {Pool{470, 340, 150}, Pool{640, 296, 70}, Pool{960, 570, 220}}) {
         cairo_save(cr);
-        cairo_translate(cr, p[0], p[1]);
+        cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, 1.0, 0.3);
-        addGlow(cr, 0, 0, p[2], pal::kCandleGlow, 0.22);
+        addGlow(cr, 0, 0, p.radius, pal::kCandleGlow, 0.22);
         cairo_restore(cr);
     }
     pieces::gasLamp(cr, 470, 330, 220);
@@ -366,6 +408,10 @@ void lamps(cairo_t* cr) {
 }
 
 void clutter(cairo_t* cr) {
+    // A docker walking away into the mist, and another by the far crates.
+    motif::figure(cr, 612, 300, 44, rgbHex(0x2c3038), false);
+    motif::figure(cr, 505, 296, 36, rgbHex(0x3a3530), false);
+    fogBank(cr, 250, 300, kFog, 0.25, 0xD2B1);
     // Far stack of crates by the lamp.
     groundShadow(cr, 585, 318, 70, 10, 0.5);
     crate(cr, 530, 270, 60, 46, 18, 0xD201, 0.8);
@@ -425,25 +471,21 @@ void clutter(cairo_t* cr) {
     crate(cr, 600, 470, 150, 130, 40, 0xD20B);
 }
 
-}  // namespace
-
 void paintDocks(cairo_t* cr) {
     sky(cr);
     water(cr);
     fogBank(cr, 200, 300, kFog, 0.55, 0xD301);
     ship(cr);
     quay(cr);
-    warehouse(cr);
     fogBank(cr, 250, 320, kFog, 0.35, 0xD302);
+    warehouse(cr);
     clutter(cr);
+    chandlersSign(cr);
     lamps(cr);
     fogBank(cr, 120, 220, rgbHex(0xa6a59a), 0.18, 0xD303);
+    addGlow(cr, 752, 200, 60, pal::kCandleGlow, 0.25);
     paintedFinish(cr, 0xD304, 0.55);
 }
-
-}  // namespace scenes
-
-namespace scenes {
 
 // Foreground: the coil of a hawser in the near corner and a crate set down
 // in front of the sacks.
@@ -456,6 +498,8 @@ void frontCrate(cairo_t* cr) {
     groundShadow(cr, 450, 636, 90, 16, 0.6);
     crate(cr, 376, 566, 130, 80, 30, 0xD2F1);
 }
+
+}  // namespace
 
 const ScenePlan& docksScene() {
     static const ScenePlan plan = {

@@ -22,6 +22,8 @@ constexpr double kBackLeft = 110, kBackRight = 900, kBackTop = 50, kBackFloor = 
 
 const Rgb kPlaster = rgbHex(0x9c7b55);
 const Rgb kFireGlow = rgbHex(0xff8a3a);
+constexpr double kDartA[] = {458, 196};
+constexpr double kDartB[] = {470, 214};
 
 double alongVp(double x0, double y0, double x1) { return y0 + (kVpY - y0) * (x1 - x0) / (kVpX - x0); }
 
@@ -347,6 +349,43 @@ void furniture(cairo_t* cr) {
     puzzlepaint::paintObjectOnSurface(cr, "book", 200, 530, 50, 12);
 }
 
+// The house's name carved on the front beam, and a dartboard on the back wall.
+void signs(cairo_t* cr) {
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 24, "THE ANCHOR", 512, 27, rgbHex(0x120a05), 0.8);
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 24, "THE ANCHOR", 511, 25, pal::kBrassLight);
+    const double cx = 462, cy = 200;
+    groundShadow(cr, cx + 6, cy + 8, 34, 34, 0.5);
+    const Rgb rings[] = {rgbHex(0x1a1410), rgbHex(0xd9c9a3), rgbHex(0x1a1410), pal::kOxblood, rgbHex(0xd9c9a3),
+                         pal::kBottleGreen, pal::kOxblood};
+    for (int i = 0; i < 7; ++i) {
+        cairo_arc(cr, cx, cy, 32 - i * 4.6, 0, 2 * M_PI);
+        setSourceRgb(cr, rings[i]);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * M_PI / 10;
+        cairo_move_to(cr, cx + 28 * std::cos(a), cy + 28 * std::sin(a));
+        cairo_line_to(cr, cx - 28 * std::cos(a), cy - 28 * std::sin(a));
+    }
+    ink(cr, 0.7, 0.5);
+    cairo_arc(cr, cx, cy, 32, 0, 2 * M_PI);
+    ink(cr, 2);
+    // Two darts in it.
+    for (const double* d : {kDartA, kDartB}) {
+        cairo_move_to(cr, d[0], d[1]);
+        cairo_line_to(cr, d[0] + 14, d[1] - 10);
+        setSourceRgb(cr, pal::kBrass);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, d[0] + 12, d[1] - 9);
+        cairo_line_to(cr, d[0] + 20, d[1] - 18);
+        cairo_line_to(cr, d[0] + 22, d[1] - 11);
+        cairo_close_path(cr);
+        setSourceRgb(cr, pal::kOxblood);
+        cairo_fill(cr);
+    }
+}
+
 void lamps(cairo_t* cr) {
     // Oil lamps hanging from the beams.
     for (const double lx : {300.0, 700.0}) {
@@ -370,6 +409,7 @@ void paintPub(cairo_t* cr) {
     room(cr);
     fireplace(cr);
     bar(cr);
+    signs(cr);
     furniture(cr);
     lamps(cr);
     // Warm light from the fire over the left of the room, smoke under the beams.

@@ -22,6 +22,9 @@ namespace scenes {
 namespace {
 
 constexpr const char* kBackdropImage = "Backdrop.jpg";
+// The backdrop is shown as a still, one-sprite animation: the animation
+// renderer never takes a click, so a press on the bare scene is a miss.
+constexpr const char* kBackdropAnimation = "Backdrop.xml";
 constexpr int kMinUncovered = 150;
 
 std::string lower(const char* text) {
@@ -82,6 +85,35 @@ void addRule(TiXmlElement& root, const char* attribute, int value, int groupId, 
     root.InsertEndChild(rule);
 }
 
+bool writeBackdropAnimation(const std::string& path) {
+    TiXmlDocument doc;
+    startXmlDocument(doc);
+    TiXmlElement scene("Scene");
+    scene.SetAttribute("name", "Backdrop");
+    scene.SetAttribute("loop", 1);
+    scene.SetAttribute("length", 1000);
+    TiXmlElement screen("Screen");
+    screen.SetAttribute("Width", kSceneWidth);
+    screen.SetAttribute("Height", kSceneHeight);
+    scene.InsertEndChild(screen);
+    TiXmlElement object("Object");
+    object.SetAttribute("file", kBackdropImage);
+    object.SetAttribute("type", 0);
+    for (const int time : {0, 1000}) {
+        TiXmlElement key("KeyFrame");
+        key.SetAttribute("TimeStamp", time);
+        key.SetAttribute("TypeInterpolator", 0);
+        key.SetAttribute("Type", 0);
+        for (const char* zero : {"x", "y", "z", "Angle"}) key.SetAttribute(zero, 0);
+        for (const char* hundred : {"ScaleX", "ScaleY"}) key.SetAttribute(hundred, 100);
+        for (const char* full : {"Red", "Green", "Blue", "Alpha"}) key.SetAttribute(full, 255);
+        object.InsertEndChild(key);
+    }
+    scene.InsertEndChild(object);
+    doc.InsertEndChild(scene);
+    return writeXml(doc, path);
+}
+
 bool writeRuleFiles(const ScenePlan& plan, const std::string& folder) {
     TiXmlDocument groups;
     startXmlDocument(groups);
@@ -108,7 +140,8 @@ bool writeRuleFiles(const ScenePlan& plan, const std::string& folder) {
     groups.InsertEndChild(groupRules);
 
     // Renderers: findable objects and hint tokens fade when found; the
-    // backdrop and foreground are plain pictures; animations play in place.
+    // foreground pieces are pictures that catch the pointer where they are
+    // opaque; the backdrop and animations play in place and are never hit.
     // No two rules match the same item, so the order never matters.
     TiXmlDocument renderers;
     startXmlDocument(renderers);
@@ -117,8 +150,7 @@ bool writeRuleFiles(const ScenePlan& plan, const std::string& folder) {
     addRule(rendererRules, "renderer", 0, 2, -1);
     addRule(rendererRules, "renderer", 2, 4, -1);
     addRule(rendererRules, "renderer", 1, 6, -1);
-    addRule(rendererRules, "renderer", 1, 5, kBackdropTypeId);
-    addRule(rendererRules, "renderer", 4, 5, kAnimationTypeId);
+    addRule(rendererRules, "renderer", 4, 5, -1);
     renderers.InsertEndChild(rendererRules);
 
     TiXmlDocument mechanics;
@@ -173,9 +205,7 @@ bool layoutIsFair(const ScenePlan& plan, const std::vector<LaidItem>& items) {
 
 // The scene as it opens: backdrop, objects in the room's light, foreground,
 // and the band the panel covers darkened.
-bool writePreview(const std::string& backdropPath, const std::vector<LaidItem>& items, const std::string& path,
-                  cairo_surface_t* backdrop) {
-    (void)backdropPath;
+bool writePreview(cairo_surface_t* backdrop, const std::vector<LaidItem>& items, const std::string& path) {
     SurfacePtr canvas = makeSurface(kSceneWidth, kSceneHeight);
     ContextPtr cr = makeContext(canvas.get());
     cairo_set_source_surface(cr.get(), backdrop, 0, 0);
@@ -212,7 +242,8 @@ bool writeScene(const std::string& contentRoot, const ScenePlan& plan) {
         plan.paintBackdrop(cr.get());
     }
     cairo_surface_flush(backdrop.get());
-    if (!writeJpeg(backdrop.get(), images + kBackdropImage, 90)) return false;
+    if (!writeJpeg(backdrop.get(), images + kBackdropImage, 90) || !writeBackdropAnimation(images + kBackdropAnimation))
+        return false;
 
     const std::vector<LaidItem> items = layOut(plan);
     if (!layoutIsFair(plan, items)) return false;
@@ -225,7 +256,7 @@ bool writeScene(const std::string& contentRoot, const ScenePlan& plan) {
     const char* preview = std::getenv("CV_SCENE_PREVIEW");
     if (preview && *preview) {
         const std::string path = std::string(preview) + "/scene-" + lower(plan.folderName) + ".png";
-        if (!writePreview(images + kBackdropImage, items, path, backdrop.get())) return false;
+        if (!writePreview(backdrop.get(), items, path)) return false;
     }
     return true;
 }
@@ -261,7 +292,7 @@ std::vector<LaidItem> layOut(const ScenePlan& plan) {
     std::vector<LaidItem> items;
     LaidItem backdrop;
     backdrop.name = "backdrop";
-    backdrop.image = kBackdropImage;
+    backdrop.image = kBackdropAnimation;
     backdrop.layer = kBackdropLayer;
     backdrop.typeId = kBackdropTypeId;
     items.push_back(std::move(backdrop));

@@ -323,6 +323,71 @@ void driftwood(cairo_t* cr, double x, double y, double len, double angle, uint32
     cairo_restore(cr);
 }
 
+// A gull standing on something, facing left, its feet at (x, feet).
+void standingGull(cairo_t* cr, double x, double feet, double h) {
+    const double u = h / 10;
+    cairo_move_to(cr, x - u, feet);
+    cairo_line_to(cr, x - u * 0.6, feet - u * 2.5);
+    cairo_move_to(cr, x + u, feet);
+    cairo_line_to(cr, x + u * 0.6, feet - u * 2.5);
+    setSourceRgb(cr, rgbHex(0xc9a35a));
+    cairo_set_line_width(cr, std::max(1.0, u * 0.35));
+    cairo_stroke(cr);
+    // Body with its grey back and black tail.
+    cairo_save(cr);
+    cairo_translate(cr, x, feet - u * 4.5);
+    cairo_rotate(cr, -0.15);
+    cairo_scale(cr, u * 3.6, u * 2.1);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setSourceRgb(cr, rgbHex(0xf2efe6));
+    cairo_fill_preserve(cr);
+    ink(cr, std::max(1.0, u * 0.3));
+    cairo_move_to(cr, x - u * 2.6, feet - u * 5.6);
+    cairo_curve_to(cr, x, feet - u * 6.8, x + u * 3, feet - u * 5.8, x + u * 5.2, feet - u * 4.8);
+    cairo_curve_to(cr, x + u * 2.5, feet - u * 4.2, x, feet - u * 4.4, x - u * 2.6, feet - u * 5.6);
+    cairo_close_path(cr);
+    setSourceRgb(cr, rgbHex(0x8d959b));
+    cairo_fill_preserve(cr);
+    ink(cr, std::max(0.8, u * 0.25));
+    cairo_move_to(cr, x + u * 4.6, feet - u * 5.1);
+    cairo_line_to(cr, x + u * 6.2, feet - u * 4.6);
+    cairo_line_to(cr, x + u * 4.6, feet - u * 4.4);
+    setSourceRgb(cr, pal::kInk);
+    cairo_fill(cr);
+    // Head and beak.
+    cairo_arc(cr, x - u * 3, feet - u * 7.2, u * 1.4, 0, 2 * M_PI);
+    setSourceRgb(cr, rgbHex(0xf6f3ea));
+    cairo_fill_preserve(cr);
+    ink(cr, std::max(0.8, u * 0.3));
+    cairo_move_to(cr, x - u * 4.2, feet - u * 7.4);
+    cairo_line_to(cr, x - u * 6, feet - u * 7.1);
+    cairo_line_to(cr, x - u * 4.2, feet - u * 6.8);
+    setSourceRgb(cr, rgbHex(0xe0a030));
+    cairo_fill(cr);
+    cairo_arc(cr, x - u * 3.3, feet - u * 7.5, u * 0.3, 0, 2 * M_PI);
+    setSourceRgb(cr, pal::kInk);
+    cairo_fill(cr);
+}
+
+// A red buoy washed up, lying on its side.
+void buoy(cairo_t* cr, double cx, double cy, double r) {
+    groundShadow(cr, cx + r * 0.3, cy + r * 0.8, r * 1.2, r * 0.35, 0.5);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, 0, cx, cy, r);
+    addStop(g, 0, rgbHex(0xd0664a));
+    addStop(g, 1, rgbHex(0x5a1a12));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    ink(cr, 2);
+    cairo_move_to(cr, cx - r, cy);
+    cairo_curve_to(cr, cx - r * 0.5, cy + r * 0.3, cx + r * 0.5, cy + r * 0.3, cx + r, cy);
+    setSourceRgb(cr, rgbHex(0xe9e2d0), 0.9);
+    cairo_set_line_width(cr, r * 0.25);
+    cairo_stroke(cr);
+}
+
 void clutter(cairo_t* cr) {
     driftwood(cr, 680, 470, 170, -0.12, 0x5E50);
     driftwood(cr, 90, 560, 140, 0.2, 0x5E51);
@@ -337,7 +402,11 @@ void clutter(cairo_t* cr) {
     pieces::lobsterPot(cr, 880, 520, 80, 54);
     puzzlepaint::paintObjectOnSurface(cr, "fish", 620, 540, 40, 160);
     puzzlepaint::paintObjectOnSurface(cr, "anchor", 950, 380, 56, 80);
-    // Gulls standing on the rocks and wheeling far off.
+    buoy(cr, 860, 352, 16);
+    pieces::hangingNet(cr, 60, 300, 120, 110, 0x5E56);
+    standingGull(cr, 661, 334, 26);
+    standingGull(cr, 128, 236, 22);
+    // Gulls wheeling far off.
     pieces::gull(cr, 180, 90, 40, 0.6);
     pieces::gull(cr, 240, 130, 28, -0.2);
     pieces::gull(cr, 620, 80, 22, 0.4);
