@@ -195,6 +195,8 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
     CVScene* scene = showTinyScene(tiny);
     ASSERT_TRUE(player.waitForGoals(3000));
     player.dismissTutorial();
+    // The message's removal costs the screen the input of the next frame.
+    game.run(100);
     PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
     profile->hintCount = 2;
     scene->showHintCount(2);
@@ -205,6 +207,7 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
     EXPECT_EQ(scene->getHintButton()->getCount(), 1);
     const Rect effect = scene->hintEffectRect();
     ASSERT_GT(effect.w, 0) << "no hint effect";
+    keepShot(game, "tiny-hint");
     const Point centre(effect.x + effect.w / 2, effect.y + effect.h / 2);
     bool overGoal = false;
     for (LiveItem* goal : player.goals()) {
@@ -221,11 +224,15 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         SCOPED_TRACE("scene " + std::to_string(sceneId));
         const int step = stepOfScene(sceneId);
         ASSERT_GE(step, 0);
+        // The scene reads the index only when it first enters one.
+        if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
         if (readSceneItems(SceneIndex::shared(), sceneId).empty()) GTEST_SKIP() << "scene content not painted yet";
         ASSERT_TRUE(player.startStep(step)) << player.lastProblem();
         ASSERT_TRUE(player.waitForGoals(3000));
         PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
         const int completedBefore = profile->completedSteps;
+        game.run(1000);
+        keepShot(game, "scene-" + std::to_string(sceneId) + "-tutorial");
         player.dismissTutorial();
         game.run(1000);
         keepShot(game, "scene-" + std::to_string(sceneId));
