@@ -129,7 +129,9 @@ CVScene::~CVScene() {
         delete journalButton;
         delete hintButton;
     }
-    forgetCatalogue(CatalogueName::SceneScreen);
+    // A scene that follows straight on has registered the catalogue again
+    // before this one is deleted; its handles must stay.
+    if (catalogueTexture(CatalogueId::GUI_TEX_MAIN) == panel) forgetCatalogue(CatalogueName::SceneScreen);
 }
 
 std::unique_ptr<GameState> CVScene::fromStep(const StepAttributes& step) {
@@ -143,6 +145,7 @@ void CVScene::loadResources() {
     HOScene::loadResources();
     registerCatalogue(CatalogueName::SceneScreen, *resources);
     panel = catalogueTexture(CatalogueId::GUI_TEX_MAIN);
+    countBackground = catalogueTexture(CatalogueId::GUI_TEX_COUNT_BG);
     pickupTexture = catalogueTexture(CatalogueId::SCN_PARTICLE_ITEM_PICKUP);
     assist.setProfile(profile());
 }
@@ -329,7 +332,7 @@ void CVScene::rebuildGoalList() {
     }
     if (!current) return;
     if (!goalList) {
-        goalList = createSceneGoalList(current->collect);
+        goalList = createSceneGoalList(current->collect, panel, countBackground);
         goalListPhase = getPhaseIndex();
         if (!goalList) return;
         setDepth(goalList, kGoalListZ);

@@ -320,4 +320,21 @@ TEST_F(ScenePlayerScenario, BackFromThePauseMenuTheSceneTakesClicksAgain) {
     ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
 }
 
+TEST_F(ScenePlayerScenario, SceneRightAfterAnotherKeepsItsPanel) {
+    TinyScene first(game.dataRoot());
+    showTinyScene(first);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    ASSERT_TRUE(player.waitForGoals(3000));
+    // The next scene is launched while the first is still waiting for deletion.
+    TinyScene second(game.dataRoot());
+    game.app().popState();
+    game.app().launchState(CVScene::fromStep(second.step()).release());
+    ASSERT_TRUE(player.waitForGoals(3000));
+    const Shot shot = game.screenshot();
+    ASSERT_TRUE(shot.valid());
+    // The wood at the panel's left end, where the tiny scene itself is black.
+    const Color wood = shot.pixel(60, 745);
+    EXPECT_GT(int(wood.r) + wood.g + wood.b, 60) << "no panel under the goal list";
+}
+
 }  // namespace
