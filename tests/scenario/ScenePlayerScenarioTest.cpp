@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/scenescreen/HintButton.h"
 #include "engine/gui/StaticImageButton.h"
+#include "engine/gui/WidgetManager.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
 
@@ -335,6 +337,67 @@ TEST_F(ScenePlayerScenario, SceneRightAfterAnotherKeepsItsPanel) {
     // The wood at the panel's left end, where the tiny scene itself is black.
     const Color wood = shot.pixel(60, 745);
     EXPECT_GT(int(wood.r) + wood.g + wood.b, 60) << "no panel under the goal list";
+}
+
+TEST_F(ScenePlayerScenario, FifthMissInARowTakesThePointerForItsTime) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    std::vector<Point> warps;
+    std::vector<std::string> sounds;
+    scene->setPointerWarp([&](int x, int y) { warps.push_back(Point(x, y)); });
+    scene->setSoundPlayer([&](const char* id) { sounds.push_back(id); });
+    ASSERT_TRUE(player.waitForGoals(3000));
+    game.run(100);
+    // Misses on the bare floor of the scene, then a find, then misses again.
+    const char* script = "mmmmfmmmm";
+    for (const char* k = script; *k; ++k) {
+        Point at(600, 500);
+        if (*k == 'f') {
+            ASSERT_TRUE(player.clickPointFor(*player.goals().front(), at));
+        }
+        game.click(at.x, at.y);
+        game.frame();
+    }
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string("SCENE_ITEM_MISSED")), 8);
+    EXPECT_TRUE(scene->getWidgetManager()->isInputEnabled()) << "four misses after a find cost nothing";
+    EXPECT_TRUE(warps.empty());
+
+    game.click(600, 500);
+    game.frame();
+    ASSERT_FALSE(scene->getWidgetManager()->isInputEnabled()) << "the fifth miss in a row";
+    int spent = 0;
+    while (!scene->getWidgetManager()->isInputEnabled() && spent < 4000) {
+        game.frame();
+        spent += GameScenario::kFrameMs;
+    }
+    EXPECT_GE(spent, 2400 - 2 * GameScenario::kFrameMs);
+    EXPECT_LE(spent, 2400 + 4 * GameScenario::kFrameMs);
+    ASSERT_GT(warps.size(), 60u);
+    EXPECT_GE(warps.back().x, 0);
+    EXPECT_LT(warps.back().x, 1024);
+    EXPECT_GE(warps.back().y, 0);
+    EXPECT_LT(warps.back().y, 768);
+}
+
+TEST_F(ScenePlayerScenario, HintButtonWithNoHintsLeftDoesNothing) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+    profile->tutorialFlags = 2;
+    profile->hintCount = 0;
+    std::vector<std::string> sounds;
+    scene->setSoundPlayer([&](const char* id) { sounds.push_back(id); });
+    ASSERT_TRUE(player.waitForGoals(3000));
+    scene->showHintCount(0);
+    game.run(100);
+    const Rect button = scene->getHintButton()->getRect();
+    game.click(button.x + button.w / 2, button.y + button.h / 2);
+    game.run(300);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(scene->hintEffectRect().w, 0);
+    EXPECT_EQ(profile->hintCount, 0);
+    EXPECT_EQ(profile->tutorialFlags, 2u) << "an unused button teaches nothing";
 }
 
 }  // namespace
