@@ -400,4 +400,15 @@ TEST_F(ScenePlayerScenario, HintButtonWithNoHintsLeftDoesNothing) {
     EXPECT_EQ(profile->tutorialFlags, 2u) << "an unused button teaches nothing";
 }
 
+TEST_F(ScenePlayerScenario, PointerWarpMovesTheRealPointer) {
+    for (const Point& to : {Point(123, 45), Point(900, 700), Point(0, 0)}) {
+        game.app().warpPointer(to);
+        game.frame();
+        int x = -1, y = -1;
+        SDL_GetMouseState(&x, &y);
+        EXPECT_EQ(Point(x, y), to);
+        EXPECT_EQ(game.app().getMousePosition(), to);
+    }
+}
+
 }  // namespace
