@@ -15,6 +15,8 @@
 #include "engine/render/GLTexture.h"
 #include "engine/render/SDLSurfaceImage.h"
 #include "engine/render/Texture.h"
+#include "engine/save/PlayerProfile.h"
+#include "engine/save/PlayerProfiles.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
 #include "game/scene/ItemRegistry.h"
@@ -52,8 +54,11 @@ CVScene* showScene() {
     ScenePlayer player(g);
     if (CVScene* up = player.scene()) return up;
     const int step = stepOfScene(sceneId());
+    if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
     if (step < 0 || readSceneItems(SceneIndex::shared(), sceneId()).empty()) return nullptr;
     if (!player.startStep(step) || !player.waitForGoals(3000)) return nullptr;
+    // No tutorial message may come up in the middle of a measurement.
+    if (PlayerProfile* profile = PlayerProfiles::instance().activeProfile()) profile->tutorialFlags |= 3u;
     return player.scene();
 }
 
@@ -131,8 +136,9 @@ void BM_SceneFrame_RawGLBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond);
 
-// Entering: the screen built from its story step, launched, faded in and its
-// first phase started; then it is taken down again (outside the timing).
+// Entering: the screen built from its story step, launched (item file, rules,
+// pictures, catalogue) and its first frame drawn. The 500 ms fade-in that
+// follows is game time, not work, and is left out with the taking down.
 void BM_SceneEntry(benchmark::State& state) {
     GameScenario& g = game();
     const int step = stepOfScene(sceneId());
@@ -147,7 +153,15 @@ void BM_SceneEntry(benchmark::State& state) {
         g.frame(0);
         ItemRegistry::instance().clearAll();
         state.ResumeTiming();
-        if (!player.startStep(step) || !player.waitForGoals(3000)) {
+        if (!player.startStep(step)) {
+            state.SkipWithError("the scene did not start");
+            return;
+        }
+        glFinish();
+        state.PauseTiming();
+        const bool started = player.waitForGoals(3000);
+        state.ResumeTiming();
+        if (!started) {
             state.SkipWithError("the scene did not start");
             return;
         }

@@ -40,12 +40,14 @@ namespace {
 // The panel along the bottom, and the buttons on its right-hand end, clear of
 // the goal list that fills its left part.
 const int kButtonSize = 96;
-const int kButtonTop = 768 - 150 + 34;
+const int kButtonTop = 768 - 150 + 18;
 const int kMenuButtonX = 1024 - 3 * (kButtonSize + 8) - 10;
 const int kJournalButtonX = kMenuButtonX + kButtonSize + 8;
 const int kHintButtonX = kJournalButtonX + kButtonSize + 8;
-const Rect kButtonCaption(0, kButtonSize - 26, kButtonSize, 26);
-const Color kCaptionColor(236, 222, 190);
+// Captions under the buttons, on the panel's wood; a little wider than a button.
+const Rect kButtonCaption(-6, kButtonSize - 2, kButtonSize + 12, 24);
+// The menu and journal captions lie on the panel's paper, the hint's on its wood.
+const Color kCaptionOnPaper(43, 33, 24);
 // Depths: the goal list (which draws the panel) lowest, the buttons on it, and
 // effects and messages added later above both.
 const int kGoalListZ = 1;
@@ -127,7 +129,9 @@ CVScene::~CVScene() {
         delete journalButton;
         delete hintButton;
     }
-    forgetCatalogue(CatalogueName::SceneScreen);
+    // A scene that follows straight on has registered the catalogue again
+    // before this one is deleted; its handles must stay.
+    if (catalogueTexture(CatalogueId::GUI_TEX_MAIN) == panel) forgetCatalogue(CatalogueName::SceneScreen);
 }
 
 std::unique_ptr<GameState> CVScene::fromStep(const StepAttributes& step) {
@@ -141,6 +145,7 @@ void CVScene::loadResources() {
     HOScene::loadResources();
     registerCatalogue(CatalogueName::SceneScreen, *resources);
     panel = catalogueTexture(CatalogueId::GUI_TEX_MAIN);
+    countBackground = catalogueTexture(CatalogueId::GUI_TEX_COUNT_BG);
     pickupTexture = catalogueTexture(CatalogueId::SCN_PARTICLE_ITEM_PICKUP);
     assist.setProfile(profile());
 }
@@ -151,7 +156,7 @@ void CVScene::createWidgets() {
     auto makeButton = [&](CatalogueId normal, CatalogueId over, int id, const char* caption, int x) {
         auto* b = new StaticImageButton(catalogueTexture(over), catalogueTexture(over), this,
                                         catalogueTexture(normal), id);
-        b->setLabel(captionFont, label(caption), kButtonCaption, AlignCentre, kCaptionColor);
+        b->setLabel(captionFont, label(caption), kButtonCaption, AlignCentre, kCaptionOnPaper);
         b->setPosition(x, kButtonTop);
         setDepth(b, kButtonZ);
         return b;
@@ -327,7 +332,7 @@ void CVScene::rebuildGoalList() {
     }
     if (!current) return;
     if (!goalList) {
-        goalList = createSceneGoalList(current->collect);
+        goalList = createSceneGoalList(current->collect, panel, countBackground);
         goalListPhase = getPhaseIndex();
         if (!goalList) return;
         setDepth(goalList, kGoalListZ);

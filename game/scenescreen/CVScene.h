@@ -114,6 +114,7 @@ private:
     int goalListPhase = -1;
     MessageDialogSimple* tutorial = nullptr;
     Texture* panel = nullptr;
+    Texture* countBackground = nullptr;
     Texture* pickupTexture = nullptr;
     std::vector<Strip> strips;
     bool buttonsAdded = false;

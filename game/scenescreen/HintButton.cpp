@@ -13,8 +13,8 @@ namespace {
 
 const Color kCaptionColor(236, 222, 190, 255);
 const Color kCountColor(255, 255, 255, 255);
-// The caption sits on the lower band of the button, the count in its upper right.
-const int kCaptionBand = 26;
+// The caption sits under the button, the count in its upper right.
+const int kCaptionBand = 24;
 const int kCountInset = 8;
 
 }  // namespace
@@ -120,7 +120,7 @@ void HintButton::draw(Graphics& g, ScreenBase& screen) {
     }
     const int sink = look == Look::Pressed ? 1 : 0;
     if (captionFont)
-        captionFont->drawTextInRect(g, Rect(sink, rect.h - kCaptionBand + sink, rect.w, kCaptionBand), caption,
+        captionFont->drawTextInRect(g, Rect(sink - 6, rect.h - 2 + sink, rect.w + 12, kCaptionBand), caption,
                                     kCaptionColor, AlignCentre, AlignMiddle, false);
     if (countFont) {
         const int x = rect.w - kCountInset - countFont->getTextWidth(countText);

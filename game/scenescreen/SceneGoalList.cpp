@@ -8,15 +8,13 @@
 #include "game/scene/CountItemGoalRenderer.h"
 #include "game/scene/SceneMechanics.h"
 
-ItemGoalRenderer* createSceneGoalList(const CollectGroup& group) {
+ItemGoalRenderer* createSceneGoalList(const CollectGroup& group, Texture* panel, Texture* countBackground) {
     GameApp* app = GameApp::instance();
     const LabelManager* labels = app ? app->getLabelManager() : nullptr;
-    Texture* panel = catalogueTexture(CatalogueId::GUI_TEX_MAIN);
     Font* font = catalogueFont(CatalogueId::FONT_ITEMS);
     ItemGoalRenderer* list = nullptr;
     if (group.identifier == "STACKED_ITEM_LIST")
-        list = new CVStackedItemGoalRenderer(group, panel, catalogueTexture(CatalogueId::GUI_TEX_COUNT_BG), font,
-                                             labels);
+        list = new CVStackedItemGoalRenderer(group, panel, countBackground, font, labels);
     else if (group.identifier == "FIND_X_ITEMS")
         list = new CountItemGoalRenderer(group, panel, font, labels);
     if (!list) return nullptr;

@@ -13,7 +13,8 @@ const char* const TutorialMessage::kCloseAnimation = "content/animations/Message
 
 namespace {
 
-const Color kInk(43, 33, 24);
+// Light lettering on the box's dark lining.
+const Color kLettering(240, 226, 196);
 const Color kButtonCaption(240, 222, 178);
 
 std::string label(const std::string& id) {
@@ -42,11 +43,13 @@ MessageDialogSettings TutorialMessage::settingsFor(const std::string& labelId, c
     MessageDialogSettings s;
     s.openAnimation = kOpenAnimation;
     s.closeAnimation = kCloseAnimation;
+    const Point box = anchorFor(target);
     s.message = label(labelId);
-    s.messageFont = catalogueFont(CatalogueId::FONT_DIALOGS);
-    s.messageColor = kInk;
-    s.messageRect = Rect(40, 40, kBoxWidth - 80, 150);
-    s.anchor = anchorFor(target);
+    s.messageFont = catalogueFont(CatalogueId::FONT_DIALOGS_WHITE);
+    s.messageColor = kLettering;
+    // Everything of the dialog is placed from where the animation's stage starts.
+    s.anchor = Point(box.x - kStageX, box.y - kStageY);
+    s.messageRect = Rect(kStageX + 50, kStageY + 45, kBoxWidth - 100, 190);
     s.buttonNormal = catalogueTexture(CatalogueId::GTEX_BTN);
     s.buttonOver = catalogueTexture(CatalogueId::GTEX_BTN_OVER);
     s.buttonPressed = s.buttonOver;
@@ -55,7 +58,7 @@ MessageDialogSettings TutorialMessage::settingsFor(const std::string& labelId, c
     s.buttonCaption = label("LABEL_OK");
     const int buttonWidth = s.buttonNormal ? s.buttonNormal->getWidth() : 0;
     const int buttonHeight = s.buttonNormal ? s.buttonNormal->getHeight() : 0;
-    s.buttonPosition = Point(s.anchor.x + (kBoxWidth - buttonWidth) / 2, s.anchor.y + kBoxHeight - buttonHeight - 30);
+    s.buttonPosition = Point(box.x + (kBoxWidth - buttonWidth) / 2, box.y + kBoxHeight - buttonHeight - 36);
     s.listener = listener;
     s.dialogId = dialogId;
     return s;

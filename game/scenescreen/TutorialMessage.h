@@ -10,9 +10,12 @@
 // an OK button to dismiss it.
 class TutorialMessage final : public MessageDialogSimple {
 public:
-    // The size of the paper the box animation draws.
-    static constexpr int kBoxWidth = 500;
-    static constexpr int kBoxHeight = 300;
+    // The box the message animation draws: its size, and where it lies on the
+    // animation's full-screen stage (centred there).
+    static constexpr int kBoxWidth = 600;
+    static constexpr int kBoxHeight = 348;
+    static constexpr int kStageX = (1024 - kBoxWidth) / 2;
+    static constexpr int kStageY = (768 - kBoxHeight) / 2;
     // Room left between the box and the point it talks about.
     static constexpr int kGap = 24;
     static const char* const kOpenAnimation;

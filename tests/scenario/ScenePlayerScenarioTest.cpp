@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/scenescreen/HintButton.h"
 #include "engine/gui/StaticImageButton.h"
+#include "engine/gui/WidgetManager.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
 
@@ -195,6 +197,8 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
     CVScene* scene = showTinyScene(tiny);
     ASSERT_TRUE(player.waitForGoals(3000));
     player.dismissTutorial();
+    // The message's removal costs the screen the input of the next frame.
+    game.run(100);
     PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
     profile->hintCount = 2;
     scene->showHintCount(2);
@@ -205,6 +209,7 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
     EXPECT_EQ(scene->getHintButton()->getCount(), 1);
     const Rect effect = scene->hintEffectRect();
     ASSERT_GT(effect.w, 0) << "no hint effect";
+    keepShot(game, "tiny-hint");
     const Point centre(effect.x + effect.w / 2, effect.y + effect.h / 2);
     bool overGoal = false;
     for (LiveItem* goal : player.goals()) {
@@ -221,11 +226,15 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         SCOPED_TRACE("scene " + std::to_string(sceneId));
         const int step = stepOfScene(sceneId);
         ASSERT_GE(step, 0);
+        // The scene reads the index only when it first enters one.
+        if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
         if (readSceneItems(SceneIndex::shared(), sceneId).empty()) GTEST_SKIP() << "scene content not painted yet";
         ASSERT_TRUE(player.startStep(step)) << player.lastProblem();
         ASSERT_TRUE(player.waitForGoals(3000));
         PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
         const int completedBefore = profile->completedSteps;
+        game.run(1000);
+        keepShot(game, "scene-" + std::to_string(sceneId) + "-tutorial");
         player.dismissTutorial();
         game.run(1000);
         keepShot(game, "scene-" + std::to_string(sceneId));
@@ -311,6 +320,95 @@ TEST_F(ScenePlayerScenario, BackFromThePauseMenuTheSceneTakesClicksAgain) {
     game.click(r.x + r.w / 2, r.y + r.h / 2);
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("SCENE"); }, 3000));
     ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
+}
+
+TEST_F(ScenePlayerScenario, SceneRightAfterAnotherKeepsItsPanel) {
+    TinyScene first(game.dataRoot());
+    showTinyScene(first);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    ASSERT_TRUE(player.waitForGoals(3000));
+    // The next scene is launched while the first is still waiting for deletion.
+    TinyScene second(game.dataRoot());
+    game.app().popState();
+    game.app().launchState(CVScene::fromStep(second.step()).release());
+    ASSERT_TRUE(player.waitForGoals(3000));
+    const Shot shot = game.screenshot();
+    ASSERT_TRUE(shot.valid());
+    // The wood at the panel's left end, where the tiny scene itself is black.
+    const Color wood = shot.pixel(60, 745);
+    EXPECT_GT(int(wood.r) + wood.g + wood.b, 60) << "no panel under the goal list";
+}
+
+TEST_F(ScenePlayerScenario, FifthMissInARowTakesThePointerForItsTime) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    std::vector<Point> warps;
+    std::vector<std::string> sounds;
+    scene->setPointerWarp([&](int x, int y) { warps.push_back(Point(x, y)); });
+    scene->setSoundPlayer([&](const char* id) { sounds.push_back(id); });
+    ASSERT_TRUE(player.waitForGoals(3000));
+    game.run(100);
+    // Misses on the bare floor of the scene, then a find, then misses again.
+    const char* script = "mmmmfmmmm";
+    for (const char* k = script; *k; ++k) {
+        Point at(600, 500);
+        if (*k == 'f') {
+            ASSERT_TRUE(player.clickPointFor(*player.goals().front(), at));
+        }
+        game.click(at.x, at.y);
+        game.frame();
+    }
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string("SCENE_ITEM_MISSED")), 8);
+    EXPECT_TRUE(scene->getWidgetManager()->isInputEnabled()) << "four misses after a find cost nothing";
+    EXPECT_TRUE(warps.empty());
+
+    game.click(600, 500);
+    game.frame();
+    ASSERT_FALSE(scene->getWidgetManager()->isInputEnabled()) << "the fifth miss in a row";
+    int spent = 0;
+    while (!scene->getWidgetManager()->isInputEnabled() && spent < 4000) {
+        game.frame();
+        spent += GameScenario::kFrameMs;
+    }
+    EXPECT_GE(spent, 2400 - 2 * GameScenario::kFrameMs);
+    EXPECT_LE(spent, 2400 + 4 * GameScenario::kFrameMs);
+    ASSERT_GT(warps.size(), 60u);
+    EXPECT_GE(warps.back().x, 0);
+    EXPECT_LT(warps.back().x, 1024);
+    EXPECT_GE(warps.back().y, 0);
+    EXPECT_LT(warps.back().y, 768);
+}
+
+TEST_F(ScenePlayerScenario, HintButtonWithNoHintsLeftDoesNothing) {
+    TinyScene tiny(game.dataRoot());
+    CVScene* scene = showTinyScene(tiny);
+    PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+    profile->tutorialFlags = 2;
+    profile->hintCount = 0;
+    std::vector<std::string> sounds;
+    scene->setSoundPlayer([&](const char* id) { sounds.push_back(id); });
+    ASSERT_TRUE(player.waitForGoals(3000));
+    scene->showHintCount(0);
+    game.run(100);
+    const Rect button = scene->getHintButton()->getRect();
+    game.click(button.x + button.w / 2, button.y + button.h / 2);
+    game.run(300);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(scene->hintEffectRect().w, 0);
+    EXPECT_EQ(profile->hintCount, 0);
+    EXPECT_EQ(profile->tutorialFlags, 2u) << "an unused button teaches nothing";
+}
+
+TEST_F(ScenePlayerScenario, PointerWarpMovesTheRealPointer) {
+    for (const Point& to : {Point(123, 45), Point(900, 700), Point(0, 0)}) {
+        game.app().warpPointer(to);
+        game.frame();
+        int x = -1, y = -1;
+        SDL_GetMouseState(&x, &y);
+        EXPECT_EQ(Point(x, y), to);
+        EXPECT_EQ(game.app().getMousePosition(), to);
+    }
 }
 
 }  // namespace

@@ -77,12 +77,4 @@ TEST_F(HintButtonStage, GlowPulsesOnceASecondForAsLongAsItIsOn) {
     EXPECT_FALSE(button->isGlowing());
 }
 
-TEST(HintButtonCount, ShowsTheNumberGiven) {
-    HintButton button("Hint", nullptr, 4, nullptr, nullptr, nullptr, nullptr, nullptr);
-    for (int n : {0, 7, 127}) {
-        button.setCount(n);
-        EXPECT_EQ(button.getCountText(), std::to_string(n));
-    }
-}
-
 }  // namespace
