@@ -14,12 +14,17 @@ MiniGameMessageScreen* topMessage(GameScenario& game) {
 }
 }  // namespace
 
+bool MemoryPuzzlePlayer::waitForMessage(int maxMs) {
+    return game.runUntil(
+        [&] {
+            MiniGameMessageScreen* m = topMessage(game);
+            return m && m->getDialog() && m->getDialog()->isContentShown() && !m->getDialog()->getButtons().empty();
+        },
+        maxMs);
+}
+
 bool MemoryPuzzlePlayer::dismissMessage(int maxMs) {
-    auto ready = [&] {
-        MiniGameMessageScreen* m = topMessage(game);
-        return m && m->getDialog() && m->getDialog()->isContentShown() && !m->getDialog()->getButtons().empty();
-    };
-    if (!game.runUntil(ready, maxMs)) return false;
+    if (!waitForMessage(maxMs)) return false;
     const Rect ok = topMessage(game)->getDialog()->getButtons().front()->getRect();
     game.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
     return game.runUntil([&] { return topMessage(game) == nullptr; }, maxMs);
