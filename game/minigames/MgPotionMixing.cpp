@@ -16,6 +16,7 @@
 
 namespace {
 const char* const kPourSound = "MG_POTIONS_LIQUID";
+const char* const kHelpWithoutTutorial = "MINIGAME_TUTORIAL_1_5";
 constexpr int kPetalsActionId = 0;
 
 struct Placed {
@@ -132,7 +133,14 @@ void MgPotionMixing::showClosedJar() {
 }
 
 void MgPotionMixing::onEntered() {
-    if (knownVariant(variant) && *kSetups[variant].tutorial) showMessage(labelText(kSetups[variant].tutorial));
+    if (!knownVariant(variant)) return;
+    if (*kSetups[variant].tutorial) {
+        showMessage(labelText(kSetups[variant].tutorial));
+        return;
+    }
+    // The plain bench opens without a tutorial, but help must still have
+    // something to say: the bench's general instructions.
+    message = labelText(kHelpWithoutTutorial);
 }
 
 void MgPotionMixing::drawBackground(Graphics& g) {
