@@ -19,7 +19,7 @@ public:
     bool matchAllPairs(MgMemory& puzzle);
 
 private:
-    bool clickCard(MgMemory& puzzle, int index);
+    void clickCard(MgMemory& puzzle, int index);
 
     GameScenario& game;
 };
