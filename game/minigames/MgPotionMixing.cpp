@@ -8,6 +8,7 @@
 #include "engine/gui/ImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/TextLabelEx.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
@@ -15,6 +16,7 @@
 
 namespace {
 const char* const kPourSound = "MG_POTIONS_LIQUID";
+const char* const kHelpWithoutTutorial = "MINIGAME_TUTORIAL_1_5";
 constexpr int kPetalsActionId = 0;
 
 struct Placed {
@@ -48,6 +50,23 @@ const VariantSetup kSetups[MgPotionMixing::kVariants] = {
 };
 
 bool knownVariant(int v) { return v >= 0 && v < MgPotionMixing::kVariants; }
+
+// The poems are written line by line: each line is wrapped on its own, so a
+// long one continues below instead of running off the page.
+std::string wrapEachLine(Font* font, const std::string& text, int width) {
+    if (!font) return text;
+    std::string result, wrapped;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        font->wrapText(text.substr(start, end - start), wrapped, width);
+        if (start > 0) result += '\n';
+        result += wrapped;
+        start = end + 1;
+    }
+    return result;
+}
 }  // namespace
 
 MgPotionMixing::MgPotionMixing(int gameVariant, bool popWhenLeft, bool replay)
@@ -97,9 +116,9 @@ void MgPotionMixing::createWidgets() {
     const int bookWidth = bookTexture ? bookTexture->getWidth() : 0;
     addWidget(new ImageWidget(bookTexture, kBookRight - bookWidth, kBookTop, true));
     ResourceManager* global = GameApp::instance() ? GameApp::instance()->getResourceManager() : nullptr;
-    auto* poem = new TextLabelEx(global ? global->getFont("FONT_POTIONS_POEM") : nullptr,
-                                 labelText(kSetups[variant].poem), Color(0, 0, 0), Color(0, 0, 0, 0), AlignLeft,
-                                 AlignMiddle, true);
+    Font* poemFont = global ? global->getFont("FONT_POTIONS_POEM") : nullptr;
+    auto* poem = new TextLabelEx(poemFont, wrapEachLine(poemFont, labelText(kSetups[variant].poem), kPoemBox.w),
+                                 Color(0, 0, 0), Color(0, 0, 0, 0), AlignLeft, AlignMiddle, false);
     poem->setRect(kPoemBox);
     poem->setEnabled(false);
     addWidget(poem);
@@ -114,7 +133,14 @@ void MgPotionMixing::showClosedJar() {
 }
 
 void MgPotionMixing::onEntered() {
-    if (knownVariant(variant) && *kSetups[variant].tutorial) showMessage(labelText(kSetups[variant].tutorial));
+    if (!knownVariant(variant)) return;
+    if (*kSetups[variant].tutorial) {
+        showMessage(labelText(kSetups[variant].tutorial));
+        return;
+    }
+    // The plain bench opens without a tutorial, but help must still have
+    // something to say: the bench's general instructions.
+    message = labelText(kHelpWithoutTutorial);
 }
 
 void MgPotionMixing::drawBackground(Graphics& g) {

@@ -81,6 +81,7 @@ TEST_F(PotionBench, TheRecipeWinsOnItsLastPourInAnyOrder) {
 
 TEST_F(PotionBench, OverpouringIsUndoneOnlyByRestart) {
     MgPotionMixing* puzzle = start(0);
+    EXPECT_NE(puzzle->getMessage(), "") << "help has instructions though no tutorial opened the bench";
     pour(puzzle, 0, 6);
     EXPECT_EQ(puzzle->getMix().red, 255) << "the sixth press pours nothing";
     pour(puzzle, 1, 4);

@@ -14,23 +14,25 @@ MiniGameMessageScreen* topMessage(GameScenario& game) {
 }
 }  // namespace
 
+bool MemoryPuzzlePlayer::waitForMessage(int maxMs) {
+    return game.runUntil(
+        [&] {
+            MiniGameMessageScreen* m = topMessage(game);
+            return m && m->getDialog() && m->getDialog()->isContentShown() && !m->getDialog()->getButtons().empty();
+        },
+        maxMs);
+}
+
 bool MemoryPuzzlePlayer::dismissMessage(int maxMs) {
-    auto ready = [&] {
-        MiniGameMessageScreen* m = topMessage(game);
-        return m && m->getDialog() && m->getDialog()->isContentShown() && !m->getDialog()->getButtons().empty();
-    };
-    if (!game.runUntil(ready, maxMs)) return false;
+    if (!waitForMessage(maxMs)) return false;
     const Rect ok = topMessage(game)->getDialog()->getButtons().front()->getRect();
     game.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
     return game.runUntil([&] { return topMessage(game) == nullptr; }, maxMs);
 }
 
-bool MemoryPuzzlePlayer::clickCard(MgMemory& puzzle, int index) {
+void MemoryPuzzlePlayer::clickCard(MgMemory& puzzle, int index) {
     const Rect r = puzzle.getCards().at(size_t(index))->getRect();
     game.click(r.x + r.w / 2, r.y + r.h / 2);
-    // Wait until the card has turned (or, for the second of a pair, started to fade).
-    return game.runUntil([&] { return puzzle.getCards().at(size_t(index))->getState() >= MgMemoryItem::FaceUp; },
-                         2000);
 }
 
 bool MemoryPuzzlePlayer::matchAllPairs(MgMemory& puzzle) {
@@ -38,10 +40,10 @@ bool MemoryPuzzlePlayer::matchAllPairs(MgMemory& puzzle) {
         const int partner = puzzle.pairedCard(i);
         if (partner < i || puzzle.getCards().at(size_t(i))->getState() != MgMemoryItem::FaceDown) continue;
         const int pairsBefore = puzzle.getMatchedPairs();
-        const bool last = pairsBefore + 1 == MemoryDeal::kPairs;
-        if (!clickCard(puzzle, i) || !clickCard(puzzle, partner)) return false;
-        if (last) return puzzle.isWon();
-        if (puzzle.getMatchedPairs() != pairsBefore + 1) return false;
+        // Both cards in one frame, as a quick player clicks them.
+        clickCard(puzzle, i);
+        clickCard(puzzle, partner);
+        if (!game.runUntil([&] { return puzzle.getMatchedPairs() > pairsBefore; }, 2000)) return false;
     }
-    return puzzle.getMatchedPairs() == MemoryDeal::kPairs;
+    return puzzle.isWon();
 }

@@ -10,6 +10,8 @@ class MemoryPuzzlePlayer final {
 public:
     explicit MemoryPuzzlePlayer(GameScenario& game) : game(game) {}
 
+    // Waits until a puzzle message on top shows its text and OK button.
+    bool waitForMessage(int maxMs = 5000);
     // Presses OK on the puzzle message on top once it shows its button; false
     // when none comes within `maxMs` or it does not go away.
     bool dismissMessage(int maxMs = 5000);
@@ -17,7 +19,7 @@ public:
     bool matchAllPairs(MgMemory& puzzle);
 
 private:
-    bool clickCard(MgMemory& puzzle, int index);
+    void clickCard(MgMemory& puzzle, int index);
 
     GameScenario& game;
 };

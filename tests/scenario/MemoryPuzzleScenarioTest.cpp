@@ -12,6 +12,7 @@
 #include "engine/gui/WidgetListeners.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 
@@ -58,7 +59,12 @@ TEST(MemoryPuzzleScenario, TheStorysMemoryPuzzleIsSolvedWithClicksAndTheStoryMov
     game.app().launchState(screen.release());
 
     MemoryPuzzlePlayer player(game);
-    ASSERT_TRUE(player.dismissMessage()) << "the tutorial comes first";
+    ASSERT_TRUE(player.waitForMessage()) << "the tutorial comes first";
+    const Rect textBox = MiniGameMessageScreen::textBox;
+    const int lettering = game.screenshot().count(textBox, [](const Color& c) { return brightness(c) > 690; });
+    keepShot("memory_tutorial");
+    EXPECT_GT(lettering, 300) << "the tutorial's white text is drawn in its box";
+    ASSERT_TRUE(player.dismissMessage());
     ASSERT_EQ(game.find<MgMemory>(), puzzle);
 
     // Two cards that do not pair, shown during the pause before they turn back:
