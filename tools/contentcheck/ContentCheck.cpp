@@ -326,7 +326,8 @@ std::vector<std::string> ContentCheck::run() {
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();
     checkScenes();
-    DialogCheck({[this](const std::string& what, const std::string& path, const std::string& detail) { problem(what, path, detail); },
+    DialogCheck({[this](const std::string& what, const std::string& path,
+                        const std::string& detail) { problem(what, path, detail); },
                  [this](const std::string& path) { return readable(path); },
                  [this](const std::string& path, const std::string& what) { checkImage(path, what); },
                  [this](const std::string& path) { checkAnimation(path); }, [this] { ++checked; }})

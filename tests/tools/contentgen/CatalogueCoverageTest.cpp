@@ -132,7 +132,7 @@ std::set<std::string> namedFiles(const std::string& root) {
             for (const TiXmlElement* a = c->FirstChildElement(); a; a = a->NextSiblingElement()) {
                 TiXmlDocument animation;
                 const std::string path = folder + attributeOf(a, "file");
-                if (!rootOf(animation, path)) continue;
+                if (attributeOf(a, "file").empty() || !rootOf(animation, path)) continue;
                 add(path);
                 for (const TiXmlElement* o = animation.RootElement()->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
                     add(path.substr(0, path.rfind('/') + 1) + attributeOf(o, "file"));
