@@ -1,10 +1,12 @@
 // One start of the game, timed: from entering main to the first drawn frame of
 // the first logo, then on (clicking through the logo and the intro) to the
 // hand-over to the main menu, where the resident memory is read. Then, in the
-// same process, the plain way to read the files the start loaded: decode every
+// same process, the plain way to read the files a start needs: decode every
 // picture, parse every XML and font, load every sound and open the music, with
-// no textures, no GL and no game objects. bench/startup.sh runs it repeatedly
-// and reports medians and the ratio.
+// no textures, no GL and no game objects. The files fall in two parts: what the
+// start reads before its first frame, and the global catalogue's entries that
+// load when a screen first asks for them; both are timed, apart. bench/startup.sh
+// runs it repeatedly and reports medians and the ratio.
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
@@ -61,38 +63,49 @@ bool endsWith(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-// What the start reads: the configuration and what it names, the global
-// catalogue, the sound catalogue's samples and the first logo's pictures.
-struct StartFiles {
+struct FileSet {
     std::vector<std::string> pictures, xml, sounds, music;
+    size_t size() const { return pictures.size() + xml.size() + sounds.size() + music.size(); }
 };
 
+// What a start needs: the configuration and what it names, the sound
+// catalogue's samples, the first logo's pictures and the menu theme, read
+// before the first frame; and the rest of the global catalogue (fonts with their
+// pages, shared pictures, the hover sample, the scene music), read on first use.
+struct StartFiles {
+    FileSet beforeFirstFrame, onFirstUse;
+};
+
+const char* const kPlayedAtStart = "MUSIC_MENU_THEME";
+
 StartFiles startFiles() {
-    StartFiles files;
+    StartFiles all;
+    FileSet& files = all.beforeFirstFrame;
     const Config& config = Config::instance();
     files.xml = {kConfigDocument, config.labelsFile, kSoundDocument, kMusicDocument, "content/config/GameFlow.xml"};
     for (const CatalogueEntry& e : catalogue(CatalogueName::Global)) {
         const std::string path = e.path;
+        FileSet& into = std::string(e.id) == kPlayedAtStart ? all.beforeFirstFrame : all.onFirstUse;
         switch (e.kind) {
         case ResourceKind::Texture:
-            files.pictures.push_back(path);
+            into.pictures.push_back(path);
             break;
         case ResourceKind::Font: {
-            files.xml.push_back(path);
+            into.xml.push_back(path);
             TiXmlDocument doc;
             const TiXmlElement* pages = doc.LoadFile(path.c_str()) && doc.RootElement()
                                             ? doc.RootElement()->FirstChildElement("pages")
                                             : nullptr;
             for (const TiXmlElement* p = pages ? pages->FirstChildElement("page") : nullptr; p;
                  p = p->NextSiblingElement("page"))
-                if (p->Attribute("file")) files.pictures.push_back(path.substr(0, path.rfind('/') + 1) + p->Attribute("file"));
+                if (p->Attribute("file")) into.pictures.push_back(path.substr(0, path.rfind('/') + 1) + p->Attribute("file"));
             break;
         }
         case ResourceKind::Sound:
-            files.sounds.push_back(path);
+            into.sounds.push_back(path);
             break;
         case ResourceKind::Music:
-            files.music.push_back(path);
+            into.music.push_back(path);
             break;
         }
     }
@@ -114,11 +127,11 @@ StartFiles startFiles() {
             for (const TiXmlElement* o = doc.RootElement()->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
                 if (o->Attribute("file")) files.pictures.push_back(logo.folder + o->Attribute("file"));
     }
-    return files;
+    return all;
 }
 
 // Decodes and parses the files as plainly as the libraries allow.
-double plainDecodeMs(const StartFiles& files) {
+double plainDecodeMs(const FileSet& files) {
     const Clock::time_point start = Clock::now();
     for (const std::string& path : files.pictures) {
         if (SDL_Surface* s = IMG_Load(path.c_str())) SDL_FreeSurface(s);
@@ -173,11 +186,15 @@ int main() {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
-    const double baselineMs = plainDecodeMs(files);
+    const double beforeFrameMs = plainDecodeMs(files.beforeFirstFrame);
+    const double onFirstUseMs = plainDecodeMs(files.onFirstUse);
     Mix_CloseAudio();
     SDL_Quit();
-    std::fprintf(stderr, "RESULT entered_ns=%lld first_frame_ms=%.2f plain_decode_ms=%.2f files=%zu handover_rss_kb=%ld\n",
-                 enteredNs, firstFrameMs, baselineMs,
-                 files.pictures.size() + files.xml.size() + files.sounds.size() + files.music.size(), handOverKb);
+    std::fprintf(stderr,
+                 "RESULT entered_ns=%lld first_frame_ms=%.2f plain_decode_ms=%.2f files=%zu "
+                 "plain_before_frame_ms=%.2f files_before_frame=%zu handover_rss_kb=%ld\n",
+                 enteredNs, firstFrameMs, beforeFrameMs + onFirstUseMs,
+                 files.beforeFirstFrame.size() + files.onFirstUse.size(), beforeFrameMs, files.beforeFirstFrame.size(),
+                 handOverKb);
     return 0;
 }

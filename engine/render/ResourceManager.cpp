@@ -49,7 +49,11 @@ T* loadEntry(std::map<std::string, T*>& entries, std::map<std::string, std::func
 
 template <typename T>
 void loadAll(std::map<std::string, T*>& entries, std::map<std::string, std::function<T*()>>& pending) {
-    while (!pending.empty()) loadEntry(entries, pending, pending.begin()->first);
+    while (!pending.empty()) {
+        // A copy: loading erases the pending entry that holds the key.
+        const std::string id = pending.begin()->first;
+        loadEntry(entries, pending, id);
+    }
 }
 
 template <typename T>

@@ -165,16 +165,21 @@ TEST(ResourceManagerTest, LoadPendingRunsEveryWaitingLoaderAndAnUnusedOneIsNever
             journal.push_back("load a");
             return static_cast<Texture*>(new FakeTexture("a"));
         });
-        resources.addFontOnDemand("F", [] {
-            journal.push_back("load f");
-            return static_cast<Font*>(new FakeFont("f"));
-        });
+        // Several of a kind: each load must leave the rest of the waiting list intact.
+        for (const char* id : {"F", "G", "H"}) {
+            const std::string name = id;
+            resources.addFontOnDemand(name, [name] {
+                journal.push_back("load " + name);
+                return static_cast<Font*>(new FakeFont(name));
+            });
+        }
         resources.getTexture("A");
         resources.loadPending();
         resources.loadPending();
-        EXPECT_EQ(journal, (Lines{"load a", "load b", "load f"}));
+        EXPECT_EQ(journal, (Lines{"load a", "load b", "load F", "load G", "load H"}));
         EXPECT_TRUE(resources.isLoaded("B"));
-        EXPECT_TRUE(resources.isLoaded("F"));
+        EXPECT_TRUE(resources.isLoaded("H"));
+        EXPECT_EQ(static_cast<FakeFont*>(resources.getFont("G"))->name, "G");
     }
     journal.clear();
     {
