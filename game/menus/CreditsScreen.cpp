@@ -23,8 +23,8 @@ const Color headingColor(222, 186, 118);
 const Color textColor(236, 226, 204);
 }  // namespace
 
-CreditsScreen::CreditsScreen(GameApp& gameApp, const char* creditsFile)
-    : ScreenBase("CREDITS"), app(gameApp), file(creditsFile) {
+CreditsScreen::CreditsScreen(GameApp& gameApp, std::string creditsFile)
+    : ScreenBase("CREDITS"), app(gameApp), file(std::move(creditsFile)) {
     setEnterTransition(new FadeInTransition());
     setLeaveTransition(new FadeOutTransition());
 }

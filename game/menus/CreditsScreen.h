@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/gui/ScreenBase.h"
@@ -19,7 +20,7 @@ public:
     static constexpr int bandTop = 130;
     static constexpr int bandBottom = 748;
 
-    explicit CreditsScreen(GameApp& app, const char* file = CreditsRoll::defaultFile);
+    explicit CreditsScreen(GameApp& app, std::string file = CreditsRoll::defaultFile);
     ~CreditsScreen() override;
 
     void handleEvent(MouseEvent& event) override;
@@ -50,7 +51,7 @@ private:
     void leave();
 
     GameApp& app;
-    const char* file;
+    std::string file;
     CreditsRoll roll;
     std::vector<Placed> placed;
     Texture* background = nullptr;

@@ -12,6 +12,8 @@ const char* const kFiles[] = {
     "content/images/intro/HarbourNight2.jpg", "content/images/intro/HarbourNight3.jpg",
     "content/images/intro/HarbourNight4.jpg", "content/images/intro/Fog.png", "content/sfx/intro/IntroLoop.ogg",
     "content/sfx/intro/IntroNarration.ogg",
+    // The credits roll.
+    "content/config/Credits.xml",
 };
 
 const char* const kLabelIds[] = {
