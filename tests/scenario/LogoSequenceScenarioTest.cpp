@@ -59,7 +59,7 @@ TEST(LogoSequenceScenario, TheEndOfTheStoryLeadsToTheMainMenu) {
     std::unique_ptr<GameState> next = flow.advanceOrMainMenu(true);
     auto* screen = dynamic_cast<ScreenBase*>(next.get());
     ASSERT_NE(screen, nullptr) << "past the last step there is still a screen to go to";
-    EXPECT_EQ(screen->getName(), "DEMO") << "the main menu's stand-in";
+    EXPECT_EQ(screen->getName(), "MAIN_MENU");
     flow.setCurrentStep(0);
 }
 
