@@ -24,6 +24,7 @@
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/scene/ItemRegistry.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
 #include "game/scenescreen/CVScene.h"
@@ -85,6 +86,8 @@ void CorvaneAndVoskApp::registerStepTypes() {
 
 void CorvaneAndVoskApp::init() {
     registerStepTypes();
+    // A new story forgets what the scenes of the last one had collected.
+    MainMenu::setNewGameReset([] { ItemRegistry::instance().clearAll(); });
     // The story lives as long as the process: a second game in one process must not append it again.
     if (GameFlow::instance().stepCount() == 0) GameFlow::instance().load(kGameFlowFile);
     const Config& config = Config::instance();

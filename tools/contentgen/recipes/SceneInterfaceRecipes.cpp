@@ -21,7 +21,9 @@ Drawing bottomPanel(uint32_t seed) {
         useMaterial(cr, wood.get(), 0, 0);
         cairo_fill(cr);
         strokeBrassRim(cr, 3, top + 3, w - 6, h - top - 6, 8, 4);
-        const double px = 150, py = top + 16, pw = w - 300, ph = h - top - 32;
+        // The paper holds the goal list's two rows of three names and its brass
+        // count at x 552; the buttons stand on the bare wood to its right.
+        const double px = 10, py = top + 2, pw = 616, ph = h - top - 14;
         paintInnerShadow(cr, px - 4, py - 4, pw + 8, ph + 8, 6, 6, 0.8);
         SurfacePtr paper = makePaper(int(pw), int(ph), seed ^ 0x77u);
         roundedRectPath(cr, px, py, pw, ph, 4);
@@ -30,9 +32,9 @@ Drawing bottomPanel(uint32_t seed) {
         // Faint ruled lines where the names go.
         setSourceRgb(cr, palette::kSepiaLight, 0.35);
         cairo_set_line_width(cr, 1);
-        for (double y = py + 30; y < py + ph - 6; y += 30) {
-            cairo_move_to(cr, px + 12, y + 0.5);
-            cairo_line_to(cr, px + pw - 12, y + 0.5);
+        for (double y = 48; y < py + ph - 6; y += 30) {
+            cairo_move_to(cr, px + 8, y + 0.5);
+            cairo_line_to(cr, px + 536, y + 0.5);
         }
         cairo_stroke(cr);
     };
@@ -112,11 +114,12 @@ void addSceneInterfaceRecipes(RecipeRegistry& r) {
     r.add("content/images/particles/HintStrip.jpg", frameStrip(8, 64, 64, [](cairo_t* cr, int i, int w, int h) {
               sparkle((i + 0.5) / 8.0, palette::kCandleGlow, 30)(cr, w, h);
           }));
-    // The pickup burst: 30 frames of 128 x 128 on a grid four across, eight down.
+    // The pickup burst: 30 frames of 128 x 128, four columns of eight, read down
+    // each column first as the frame strip plays them.
     r.add("content/images/particles/ItemPickup.jpg", sprite(512, 1024, [](cairo_t* cr, int, int) {
               for (int i = 0; i < 30; ++i) {
                   cairo_save(cr);
-                  cairo_translate(cr, (i % 4) * 128, (i / 4) * 128);
+                  cairo_translate(cr, (i / 8) * 128, (i % 8) * 128);
                   const double t = i / 29.0;
                   for (int k = 0; k < 8; ++k) {
                       const double a = k * kPi / 4 + t;
