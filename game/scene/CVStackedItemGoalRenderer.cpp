@@ -85,6 +85,6 @@ void CVStackedItemGoalRenderer::drawGoals(Graphics& g) {
         font->drawTextInRect(g,
                              Rect(countPosition.x, countPosition.y, countBackground->getWidth(),
                                   countBackground->getHeight()),
-                             countText, ink, 2, 2, false);
+                             countText, countInk, 2, 2, false);
     }
 }

@@ -41,4 +41,6 @@ protected:
     const LabelManager* labels;
     int remaining = 0;
     Color ink = Color(48, 32, 20, 255);
+    // The count sits on the dark heart of its brass ring.
+    Color countInk = Color(246, 232, 196, 255);
 };

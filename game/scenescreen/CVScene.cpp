@@ -46,8 +46,8 @@ const int kJournalButtonX = kMenuButtonX + kButtonSize + 8;
 const int kHintButtonX = kJournalButtonX + kButtonSize + 8;
 // Captions under the buttons, on the panel's wood; a little wider than a button.
 const Rect kButtonCaption(-6, kButtonSize - 2, kButtonSize + 12, 24);
-// The menu and journal captions lie on the panel's paper, the hint's on its wood.
-const Color kCaptionOnPaper(43, 33, 24);
+// Light captions: the buttons stand on the panel's dark wood.
+const Color kCaptionOnWood(242, 230, 200);
 // Depths: the goal list (which draws the panel) lowest, the buttons on it, and
 // effects and messages added later above both.
 const int kGoalListZ = 1;
@@ -156,7 +156,7 @@ void CVScene::createWidgets() {
     auto makeButton = [&](CatalogueId normal, CatalogueId over, int id, const char* caption, int x) {
         auto* b = new StaticImageButton(catalogueTexture(over), catalogueTexture(over), this,
                                         catalogueTexture(normal), id);
-        b->setLabel(captionFont, label(caption), kButtonCaption, AlignCentre, kCaptionOnPaper);
+        b->setLabel(captionFont, label(caption), kButtonCaption, AlignCentre, kCaptionOnWood);
         b->setPosition(x, kButtonTop);
         setDepth(b, kButtonZ);
         return b;
