@@ -46,8 +46,12 @@ data="$work/data/CorvaneAndVosk"
 store="$data/progress.sav"
 wait_for "[ -s '$store' ]" 50 || fail "no store file was made at the first start"
 cp "$store" "$work/store.at-start"
-# Let the logo come in, then give the window the keyboard.
+# Let the logo come in, then give the window the keyboard. SDL replaces its first
+# window with a GL-capable one while the video mode is set, so look the window up
+# again once the logo is showing rather than trusting the first one found.
 sleep 1
+win=$(xdotool search --name "^Corvane and Vosk$" 2>/dev/null | tail -n1)
+[ -n "$win" ] || fail "the window went away"
 xdotool windowfocus --sync "$win"
 sleep 0.3
 
