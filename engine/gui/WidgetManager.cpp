@@ -130,7 +130,10 @@ void WidgetManager::update(int dt, ScreenBase* screen) {
         Widget* w = widgets[i];
         w->update(dt, *screen);
         if (listChanged) {
+            // Stop this pass, but do not carry the flag into the next frame's
+            // input: the player's next click would be dropped for nothing.
             pointed = nullptr;
+            listChanged = false;
             return;
         }
         if (i >= widgets.size() || widgets[i] != w) {

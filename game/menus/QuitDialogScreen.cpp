@@ -7,12 +7,12 @@
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
 
-const char* const QuitDialogScreen::defaultOpenAnimation = "content/animations/MessageDialog/MessageDialogStart.xml";
-const char* const QuitDialogScreen::defaultCloseAnimation = "content/animations/MessageDialog/MessageDialogClose.xml";
+const char* const QuitDialogScreen::defaultOpenAnimation = "content/dialogs/MessageDialogStart.xml";
+const char* const QuitDialogScreen::defaultCloseAnimation = "content/dialogs/MessageDialogClose.xml";
 
 namespace {
 // The question box: 500 x 300, centred.
-constexpr int boxWidth = 500;
+constexpr int boxWidth = 480;
 constexpr int boxHeight = 300;
 const Color ink(43, 33, 24);
 // Light lettering on the dark wood of the buttons.

@@ -136,7 +136,10 @@ public:
     }
     ~ProbeWidget() override { log.push_back(name + " deleted"); }
 
-    void update(int, ScreenBase&) override { log.push_back(name + " update"); }
+    void update(int, ScreenBase&) override {
+        log.push_back(name + " update");
+        if (onUpdate) onUpdate();
+    }
     void draw(Graphics&, ScreenBase&) override { log.push_back(name + " draw"); }
     void mousePressed(MouseEvent&) override {
         log.push_back(name + " pressed");
@@ -153,6 +156,7 @@ public:
     void focusLost() override { log.push_back(name + " unfocus"); }
 
     std::function<void()> onPress;
+    std::function<void()> onUpdate;
 
 private:
     CallLog& log;

@@ -147,6 +147,20 @@ TEST_F(WidgetDispatch, SafeRemovalInsideOwnPressIsDeferredAndLeavesNoStalePointe
     EXPECT_EQ(log, (CallLog{"other pressed"}));
 }
 
+TEST_F(WidgetDispatch, ARemovalDuringTheUpdateDropsNoInputOfTheNextFrame) {
+    // Screens retire effect widgets from their update all the time (a fade that
+    // ended, a finished animation); the player's click that follows must land.
+    ProbeWidget* button = add("button", Rect(0, 0, 50, 50));
+    ProbeWidget* effect = add("effect", Rect(200, 0, 50, 50));
+    effect->onUpdate = [this, effect] { screen->safeRemoveWidget(effect); };
+    screen->update(10);
+    log.clear();
+
+    send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+    EXPECT_EQ(log, (CallLog{"button pressed", "button focus"}));
+    (void)button;
+}
+
 TEST_F(WidgetDispatch, EveryRemovalPathDeletesAWidgetExactlyOnce) {
     struct Case {
         const char* what;
