@@ -87,37 +87,22 @@ void forgetCatalogue(CatalogueName name) {
     for (const CatalogueEntry& entry : catalogue(name)) handleOf(entry.handle) = Handle();
 }
 
-Texture* catalogueTexture(CatalogueId id) {
+namespace {
+
+// A handle registered on demand asks its manager on first use, then keeps the answer.
+template <typename T>
+T* resolve(CatalogueId id, T* Handle::*slot, T* (ResourceManager::*get)(const std::string&) const) {
     Handle& handle = handleOf(id);
-    if (!handle.texture && handle.onDemand) {
-        handle.texture = handle.onDemand->getTexture(catalogueEntry(id).id);
+    if (!(handle.*slot) && handle.onDemand) {
+        handle.*slot = (handle.onDemand->*get)(catalogueEntry(id).id);
         handle.onDemand = nullptr;
     }
-    return handle.texture;
+    return handle.*slot;
 }
 
-Font* catalogueFont(CatalogueId id) {
-    Handle& handle = handleOf(id);
-    if (!handle.font && handle.onDemand) {
-        handle.font = handle.onDemand->getFont(catalogueEntry(id).id);
-        handle.onDemand = nullptr;
-    }
-    return handle.font;
-}
-Sound* catalogueSound(CatalogueId id) {
-    Handle& handle = handleOf(id);
-    if (!handle.sound && handle.onDemand) {
-        handle.sound = handle.onDemand->getSound(catalogueEntry(id).id);
-        handle.onDemand = nullptr;
-    }
-    return handle.sound;
-}
+}  // namespace
 
-Music* catalogueMusic(CatalogueId id) {
-    Handle& handle = handleOf(id);
-    if (!handle.music && handle.onDemand) {
-        handle.music = handle.onDemand->getMusic(catalogueEntry(id).id);
-        handle.onDemand = nullptr;
-    }
-    return handle.music;
-}
+Texture* catalogueTexture(CatalogueId id) { return resolve(id, &Handle::texture, &ResourceManager::getTexture); }
+Font* catalogueFont(CatalogueId id) { return resolve(id, &Handle::font, &ResourceManager::getFont); }
+Sound* catalogueSound(CatalogueId id) { return resolve(id, &Handle::sound, &ResourceManager::getSound); }
+Music* catalogueMusic(CatalogueId id) { return resolve(id, &Handle::music, &ResourceManager::getMusic); }
