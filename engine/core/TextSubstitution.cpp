@@ -6,7 +6,7 @@ std::string substituteText(const std::string& pattern, const TextArgument* argum
     size_t next = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
-        if (c != '%' || i + 1 == pattern.size()) {
+        if (!isTextPlaceholder(pattern, i)) {
             out += c;
             continue;
         }
@@ -14,7 +14,7 @@ std::string substituteText(const std::string& pattern, const TextArgument* argum
         if (conversion == '%') {
             out += '%';
             ++i;
-        } else if ((conversion == 's' || conversion == 'd' || conversion == 'i') && arguments && next < count) {
+        } else if (arguments && next < count) {
             out += arguments[next++].text();
             ++i;
         } else {

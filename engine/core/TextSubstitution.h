@@ -24,6 +24,15 @@ private:
 // and placeholders beyond the last argument are kept as written.
 std::string substituteText(const std::string& pattern, const TextArgument* arguments, size_t count);
 
+// True when the percent sign at `at` begins one of the placeholders above
+// ("%s", "%d", "%i" or "%%"). Content checks use it to refuse every other use
+// of a percent sign, which the text would show as written.
+inline bool isTextPlaceholder(const std::string& text, size_t at) {
+    if (at + 1 >= text.size() || text[at] != '%') return false;
+    const char c = text[at + 1];
+    return c == 's' || c == 'd' || c == 'i' || c == '%';
+}
+
 inline std::string substituteText(const std::string& pattern, std::initializer_list<TextArgument> arguments) {
     return substituteText(pattern, arguments.begin(), arguments.size());
 }

@@ -37,10 +37,13 @@ bool ActiveFadingImageWidget::contains(int px, int py) const {
 }
 
 void ActiveFadingImageWidget::setEnabled(bool on) {
-    enabled = on;
     if (!on) {
         pressed = hovered = false;
         fadeOut();
     }
-    if (manager) manager->refreshHoverFor(this);
+    if (on != enabled) {
+        Widget::setEnabled(on);
+        return;
+    }
+    if (on && manager) manager->refreshHoverFor(this);
 }

@@ -115,9 +115,13 @@ void StaticImageButton::setPosition(int x, int y) {
 }
 
 void StaticImageButton::setEnabled(bool on) {
-    enabled = on;
     if (!on) resetState();
-    if (manager) manager->refreshHoverFor(this);
+    if (on != enabled) {
+        Widget::setEnabled(on);
+        return;
+    }
+    // Enabled again while enabled: still hover it if the pointer rests on it.
+    if (on && manager) manager->refreshHoverFor(this);
 }
 
 void StaticImageButton::setLabel(Font* font, const std::string& text, const Rect& r, int align, const Color& color) {

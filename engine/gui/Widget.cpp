@@ -17,3 +17,15 @@ void Widget::setRect(const Rect& r) {
     rect = r;
     rectChanged(old, rect);
 }
+
+void Widget::setEnabled(bool on) {
+    if (enabled == on) return;
+    enabled = on;
+    if (manager) manager->hittabilityChanged(this);
+}
+
+void Widget::setVisible(bool on) {
+    if (visible == on) return;
+    visible = on;
+    if (manager) manager->hittabilityChanged(this);
+}

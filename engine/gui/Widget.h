@@ -41,9 +41,10 @@ public:
     const Rect& getRect() const { return rect; }
     void setRect(const Rect& r);
     bool isEnabled() const { return enabled; }
-    void setEnabled(bool on) { enabled = on; }
+    // Both tell the manager, which moves the hover of a resting pointer.
+    void setEnabled(bool on);
     bool isVisible() const { return visible; }
-    void setVisible(bool on) { visible = on; }
+    void setVisible(bool on);
     WidgetManager* getManager() const { return manager; }
 
 protected:

@@ -120,6 +120,27 @@ void WidgetManager::refreshHover(Widget* w, bool requireEnabled) {
     pointed = w;
 }
 
+void WidgetManager::hittabilityChanged(Widget* w) {
+    // While a button is held the press belongs to its widget until the release.
+    if (!contains(w) || buttonHeld || dragged) return;
+    Point p;
+    if (GameApp* app = GameApp::instance()) p = app->getMousePosition();
+    Widget* under = widgetAt(p.x, p.y);
+    if (under == w) {
+        if (pointed != w) refreshHover(w, true);
+        return;
+    }
+    if (w != pointed) return;
+    pointed = nullptr;
+    // A disabled widget has already dropped its hover; a hidden one is told.
+    if (w->enabled) w->mouseLeave();
+    // The leave may have changed the list; ask again what the pointer is over.
+    under = widgetAt(p.x, p.y);
+    if (!under || under == w) return;
+    under->mouseEnter();
+    pointed = under;
+}
+
 void WidgetManager::update(int dt, ScreenBase* screen) {
     if (!screen) return;
     listChanged = false;
@@ -161,6 +182,10 @@ void WidgetManager::handleKeyEvent(KeyEvent& event) {
 }
 
 void WidgetManager::handleEvent(MouseEvent& event) {
+    // A release that went to another screen is made up for by the next bare motion.
+    if (event.type == MouseEvent::Pressed) buttonHeld = true;
+    if (event.type == MouseEvent::Released || (event.type == MouseEvent::Moved && event.buttons == 0))
+        buttonHeld = false;
     if (!inputEnabled || listChanged) return;
     Widget* target = widgetAt(event.x, event.y);
     if (!target) {

@@ -35,6 +35,11 @@ public:
     // For widgets that change whether they can be hit (enabled, shown): hovers
     // `w` at once when it is enabled and what the resting pointer is over.
     void refreshHoverFor(Widget* w) { refreshHover(w, true); }
+    // `w` has just been enabled, disabled, shown or hidden. The resting pointer
+    // hovers what it is over now: a widget that appears under it takes the next
+    // click without the pointer moving, and one that stops being hittable hands
+    // the hover to the widget it uncovers.
+    void hittabilityChanged(Widget* w);
 
     // Topmost enabled widget containing the point, or null.
     Widget* widgetAt(int x, int y) const;
@@ -65,6 +70,7 @@ private:
     Widget* dragged = nullptr;
     Widget* focused = nullptr;
     bool listChanged = false;
+    bool buttonHeld = false;
     ScreenBase* owner;
     bool inputEnabled = true;
 };

@@ -86,11 +86,14 @@ void Dialog::load(const std::string& path) {
 }
 
 void Dialog::substitutePlayerName(std::string& text) {
-    if (text.find("%s") == std::string::npos) return;
+    if (text.find('%') == std::string::npos) return;
+    // Lines are content: they fill a placeholder, never act as a format. With
+    // nobody playing, "%s" stays as written but "%%" still shows one sign.
     const PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
-    if (!profile) return;
-    // Lines are content: they fill a placeholder, never act as a format.
-    text = substituteText(text, {profile->name});
+    if (profile)
+        text = substituteText(text, {profile->name});
+    else
+        text = substituteText(text, nullptr, 0);
 }
 
 void Dialog::update(int dt, ScreenBase& screen) {

@@ -33,7 +33,8 @@ public:
 
     virtual void drawWaitingMark(Graphics& g) = 0;
     virtual void onFinished() = 0;
-    // Puts the active player's name into a line that asks for it ("%s").
+    // Puts the active player's name into a line that asks for it ("%s"; the
+    // placeholders are those of substituteText, and the name is the only argument).
     virtual void substitutePlayerName(std::string& text);
 
     bool isPaused() const { return paused; }

@@ -26,6 +26,8 @@ public:
     const DialogStep* next();
 
     size_t size() const { return steps.size(); }
+    // How many steps have been taken so far.
+    size_t played() const { return nextIndex; }
     const DialogStep& at(size_t index) const { return steps[index]; }
     const std::set<int>& usedCharacters() const { return characters; }
 

@@ -226,4 +226,39 @@ TEST_F(WidgetDispatch, ReleaseOverAnotherWidgetHoversItBeforeTheReleaseIsHeard) 
     }
 }
 
+// The pointer rests while widgets come and go under it: whatever can be hit
+// there ends up hovered, so a button that clicks only while hovered takes the
+// next press without the pointer having to move.
+TEST_F(WidgetDispatch, RestingPointerHoversWhatAppearsOrIsUncoveredUnderIt) {
+    app.mouse = Point(110, 110);
+    ProbeWidget* button = add("button", Rect(100, 100, 50, 50));
+    button->setEnabled(false);
+    button->setVisible(false);
+    log.clear();
+
+    button->setVisible(true);
+    EXPECT_TRUE(log.empty()) << "still disabled";
+    button->setEnabled(true);
+    // A stage widget added above it takes the hover, then is made inert.
+    ProbeWidget* cover = add("cover", Rect(0, 0, 400, 400));
+    cover->setEnabled(false);
+    EXPECT_EQ(log, (CallLog{"button enter", "button leave", "cover enter", "button enter"}));
+    EXPECT_EQ(wm().getPointed(), button);
+
+    log.clear();
+    send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+    button->setEnabled(false);  // held: the press keeps its widget
+    button->setEnabled(true);
+    send(mouse(MouseEvent::Released, 110, 110));
+    EXPECT_EQ(log, (CallLog{"button pressed", "button focus", "button released"}));
+
+    // Disabled while hovered: the widget it uncovers is hovered in its place.
+    ProbeWidget* low = add("low", Rect(100, 100, 20, 20));
+    wm().bringToFront(button);
+    log.clear();
+    button->setEnabled(false);
+    EXPECT_EQ(log, (CallLog{"low enter"}));
+    EXPECT_EQ(wm().getPointed(), low);
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ protected:
         labels = files.write("Labels.xml",
                              "<Strings><Label L1=\"First line\"/><Label L2=\"Second line\"/>"
                              "<Label L3=\"Third line\"/>"
-                             "<Label HOSTILE=\"Well done, %s! 100%% sure %d {0} %n {}\"/></Strings>");
+                             "<Label HOSTILE=\"Well done, %s! 100%% sure %d {0} %n {}\"/>"
+                             "<Label SHARE=\"A 50%% share\"/></Strings>");
         app.getLabelManager()->load(labels);
     }
     void TearDown() override { PlayerProfiles::instance().clear(); }
@@ -169,21 +170,26 @@ TEST_F(DialogScript, LinesGoThroughSubstitutionNeverThroughAFormat) {
     struct Case {
         const char* profile;  // null: nobody is playing
         const char* expected;
+        const char* expectedWithoutName;  // a line with no name in it
     };
     const Case cases[] = {
-        {nullptr, "Well done, %s! 100%% sure %d {0} %n {}"},
-        {"Ann", "Well done, Ann! 100% sure %d {0} %n {}"},
+        // With nobody playing the name stays a placeholder; "%%" is still one sign.
+        {nullptr, "Well done, %s! 100% sure %d {0} %n {}", "A 50% share"},
+        {"Ann", "Well done, Ann! 100% sure %d {0} %n {}", "A 50% share"},
         // A name that itself looks like a format is put in as written.
-        {"%s%n{0}%%", "Well done, %s%n{0}%%! 100% sure %d {0} %n {}"},
+        {"%s%n{0}%%", "Well done, %s%n{0}%%! 100% sure %d {0} %n {}", "A 50% share"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile ? c.profile : "no profile");
         PlayerProfiles::instance().clear();
         if (c.profile) PlayerProfiles::instance().addProfile(c.profile);
-        MyDialog dialog(&host, files.dialog("<Talk character=\"1\" textLabel=\"HOSTILE\" continue=\"click\"/>"), player,
-                        &host);
-        ASSERT_EQ(dialog.getSequence().size(), 1u);
+        MyDialog dialog(&host,
+                        files.dialog("<Talk character=\"1\" textLabel=\"HOSTILE\" continue=\"click\"/>"
+                                     "<Talk character=\"1\" textLabel=\"SHARE\" continue=\"click\"/>"),
+                        player, &host);
+        ASSERT_EQ(dialog.getSequence().size(), 2u);
         EXPECT_EQ(dialog.getSequence().at(0).text, c.expected);
+        EXPECT_EQ(dialog.getSequence().at(1).text, c.expectedWithoutName);
     }
 }
 

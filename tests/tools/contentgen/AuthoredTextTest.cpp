@@ -19,6 +19,13 @@ TEST(AuthoredText, LabelsTheGameCannotShowAreRefusedWithTheirId) {
         {"<Strings><L A=\"Fine\"/><L B=\"Two&#x0A;lines\"/></Strings>", ""},
         {"<Strings><L A=\"caf\xC3\xA9\"/></Strings>", ""},
         {"<Strings><L A=\"100% sure\"/></Strings>", "A: a percent sign"},
+        // Exactly the placeholders the game fills in pass; printf's others do not.
+        {"<Strings><L A=\"Well done, %s: %d of %i, 100%%\"/></Strings>", ""},
+        {"<Strings><L A=\"%x marks it\"/></Strings>", "A: a percent sign"},
+        {"<Strings><L A=\"%5d left\"/></Strings>", "A: a percent sign"},
+        {"<Strings><L A=\"%n\"/></Strings>", "A: a percent sign"},
+        {"<Strings><L A=\"all of it %\"/></Strings>", "A: a percent sign"},
+        {"<Strings><L A=\"%%%\"/></Strings>", "A: a percent sign"},
         {"<Strings><L A=\"x\"/><L A=\"y\"/></Strings>", "A: given twice"},
         {"<Strings><L A=\"x\" B=\"y\"/></Strings>", "A: only the first attribute"},
         {"<Strings><L A=\"\xE2\x82\xAC\"/></Strings>", "A: a character beyond Latin-1"},

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/core/TextSubstitution.h"
+
 namespace {
 
 // Decodes one UTF-8 sequence at `at`; false when malformed.
@@ -44,13 +46,22 @@ std::vector<std::string> labelsProblems(const std::string& xmlText) {
         if (text.empty()) problems.push_back(id + ": empty text");
         for (size_t at = 0; at < text.size();) {
             uint32_t cp = 0;
+            if (text[at] == '%') {
+                // The game fills these in; any other percent sign would show as written.
+                if (isTextPlaceholder(text, at)) {
+                    at += 2;
+                    continue;
+                }
+                problems.push_back(id + ": a percent sign that is not %s, %d, %i or %%");
+                ++at;
+                continue;
+            }
             if (!nextCodePoint(text, at, cp)) {
                 problems.push_back(id + ": malformed UTF-8");
                 break;
             }
             if (cp > 0xFF) problems.push_back(id + ": a character beyond Latin-1");
             else if (cp < 0x20 && cp != '\n') problems.push_back(id + ": a control character");
-            else if (cp == '%') problems.push_back(id + ": a percent sign");
         }
     }
     return problems;

@@ -1,0 +1,172 @@
+// Chapter one played from a first start to the menu after its closing dialog,
+// through the real game with real input, by the automated player.
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gui/MenuButton.h"
+#include "engine/gui/MessageQuestionDialogSimple.h"
+#include "engine/gui/StaticImageButton.h"
+#include "engine/save/PlayerProfile.h"
+#include "engine/save/PlayerProfiles.h"
+#include "game/flow/GameFlow.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/QuitDialogScreen.h"
+#include "tests/scenario/DialogStepPlayer.h"
+#include "tests/scenario/GameScenario.h"
+#include "tests/scenario/MemoryStepPlayer.h"
+#include "tests/scenario/PotionStepPlayer.h"
+#include "tests/scenario/SceneStepPlayer.h"
+#include "tests/scenario/StoryPlayer.h"
+
+namespace {
+
+const char* const kPlayerName = "Tess";
+
+// Where the store keeps the register: behind the 14-byte header, the two
+// one-byte flags and the two volumes; then the count, the record size, the record.
+constexpr size_t kProfilesAt = 20;
+
+std::vector<uint8_t> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
+    if (at + 4 > b.size()) return -12345;
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+}
+
+void typeText(const std::string& text) {
+    for (char c : text) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = SDLKey(std::tolower(static_cast<unsigned char>(c)));
+        e.key.keysym.unicode = Uint16(static_cast<unsigned char>(c));
+        SDL_PushEvent(&e);
+    }
+}
+
+void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
+
+// Past the logos and the intro to the main menu, as a player clicks through them.
+bool reachMainMenu(GameScenario& game) {
+    game.run(300);
+    game.click(512, 384);
+    game.run(300);
+    game.click(100, 100);
+    return game.runUntil([&] { return game.onTop("MAIN_MENU") || game.onTop("PLAYER_NAME_ENTRY"); }, 4000);
+}
+
+// Which player each kind of story step needs.
+const std::map<std::string, std::string> kPlayerOfStep = {
+    {"StoryDialog", "dialog"}, {"scene", "scene"}, {"MgMemory", "memory"}, {"MgPotionMixing", "potion"}};
+
+TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
+    PlayerProfiles::instance().clear();
+    GameFlow::instance().startNewGame();
+    GameScenario game;
+    ASSERT_TRUE(game.booted());
+    GameFlow& flow = GameFlow::instance();
+    ASSERT_GT(flow.stepCount(), 0);
+
+    // A first start asks for a name before the menu takes clicks.
+    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000)) << "no name asked for";
+    typeText(kPlayerName);
+    game.run(300);
+    game.press(SDLK_RETURN);
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) << "the name entry did not close";
+    game.run(600);
+    MainMenu* menu = game.find<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    centre(game, menu->getButton(MainMenu::PlayButton)->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return game.count<MainMenu>() == 0; }, 3000)) << "Play did not start the story";
+
+    StoryPlayer story(game);
+    auto dialogs = std::make_unique<DialogStepPlayer>();
+    auto memory = std::make_unique<MemoryStepPlayer>();
+    auto potion = std::make_unique<PotionStepPlayer>();
+    DialogStepPlayer& dialogPlayer = *dialogs;
+    MemoryStepPlayer& memoryPlayer = *memory;
+    PotionStepPlayer& potionPlayer = *potion;
+    story.add(std::move(dialogs));
+    story.add(std::make_unique<SceneStepPlayer>());
+    story.add(std::move(memory));
+    story.add(std::move(potion));
+
+    const int steps = flow.stepCount();
+    std::string problem;
+    const bool finished = story.playUntil(
+        [&] { return flow.getCurrentStep() >= steps && game.onTop("MAIN_MENU"); }, steps + 5, problem);
+    ASSERT_TRUE(finished) << problem;
+
+    // Every step was played once, in order, by the player its kind needs.
+    std::vector<std::string> expected;
+    int scenes = 0;
+    for (int i = 0; i < steps; ++i) {
+        const std::string& type = flow.getStep(i)->type;
+        scenes += type == "scene";
+        expected.push_back(kPlayerOfStep.count(type) ? kPlayerOfStep.at(type) : type);
+    }
+    EXPECT_EQ(story.getPlayed(), expected);
+    // The replay menu lists chapter one's puzzles with these variants.
+    EXPECT_EQ(memoryPlayer.getLastVariant(), 2);
+    EXPECT_EQ(potionPlayer.getLastVariant(), 1);
+
+    // The lines read as written, and at least one speaks to the player by name.
+    bool named = false;
+    for (const std::string& line : dialogPlayer.getLines()) {
+        EXPECT_EQ(line.find("error::"), std::string::npos) << line;
+        EXPECT_EQ(line.find('%'), std::string::npos) << line;
+        named = named || line.find(kPlayerName) != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "no line names the player";
+    EXPECT_LE(dialogPlayer.getPointerMoves(), 1) << "Continue was answered with the pointer resting on it";
+    EXPECT_EQ(dialogPlayer.getPresses(), int(dialogPlayer.getLines().size())) << "every press was taken";
+
+    const PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->name, kPlayerName);
+    EXPECT_TRUE(profile->gameStarted);
+    EXPECT_EQ(profile->completedSteps, scenes - 1) << "one count per scene, from -1";
+    EXPECT_EQ(profile->scenePhase, 0);
+    EXPECT_GE(profile->hintCount, 5) << "no hint was used, so none is missing";
+    const int hints = profile->hintCount;
+
+    // Leaving through the menu's quit question writes the store as the game ends.
+    game.run(600);
+    menu = game.find<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    centre(game, menu->getButton(MainMenu::ExitButton)->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return game.find<QuitDialogScreen>() != nullptr; }, 2000));
+    MessageQuestionDialogSimple* question = game.find<QuitDialogScreen>()->getDialog();
+    const size_t yes = MessageQuestionDialogSimple::Yes;
+    ASSERT_TRUE(game.runUntil([&] { return question->getButtons().size() > yes; }, 2000));
+    centre(game, question->getButtons()[yes]->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return game.ended(); }, 3000)) << "the game did not end";
+
+    const std::vector<uint8_t> store = bytesOf(game.storePath());
+    ASSERT_EQ(int32At(store, kProfilesAt), 1) << "one profile stored";
+    const int32_t recordSize = int32At(store, kProfilesAt + 4);
+    ASSERT_GT(recordSize, 0);
+    ASSERT_LE(kProfilesAt + 8 + size_t(recordSize), store.size());
+    std::unique_ptr<PlayerProfile> stored = PlayerProfile::decode(store.data() + kProfilesAt + 8, size_t(recordSize));
+    ASSERT_NE(stored, nullptr) << "the stored record does not decode";
+    EXPECT_EQ(stored->name, kPlayerName);
+    EXPECT_EQ(stored->progressValue, steps) << "the story's end is kept";
+    EXPECT_EQ(stored->completedSteps, scenes - 1);
+    EXPECT_EQ(stored->scenePhase, 0);
+    EXPECT_EQ(stored->hintCount, hints);
+    EXPECT_TRUE(stored->gameStarted);
+}
+
+}  // namespace
