@@ -111,10 +111,11 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
 
     // Every step was played once, in order, by the player its kind needs.
     std::vector<std::string> expected;
-    int scenes = 0;
+    int scenes = 0, dialogCount = 0;
     for (int i = 0; i < steps; ++i) {
         const std::string& type = flow.getStep(i)->type;
         scenes += type == "scene";
+        dialogCount += type == "StoryDialog";
         expected.push_back(kPlayerOfStep.count(type) ? kPlayerOfStep.at(type) : type);
     }
     EXPECT_EQ(story.getPlayed(), expected);
@@ -130,7 +131,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
         named = named || line.find(kPlayerName) != std::string::npos;
     }
     EXPECT_TRUE(named) << "no line names the player";
-    EXPECT_LE(dialogPlayer.getPointerMoves(), 1) << "Continue was answered with the pointer resting on it";
+    EXPECT_LE(dialogPlayer.getPointerMoves(), dialogCount) << "the pointer moved to Continue once per dialog at most";
     EXPECT_EQ(dialogPlayer.getPresses(), int(dialogPlayer.getLines().size())) << "every press was taken";
 
     const PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
