@@ -88,7 +88,7 @@ protected:
             e.type = type;
             e.x = x;
             e.y = y;
-            e.buttons = type == MouseEvent::Pressed ? MouseEvent::Left : 0;
+            e.buttons = type == MouseEvent::Pressed ? uint32_t(MouseEvent::Left) : 0u;
             if (GameState* s = app->topState()) s->handleEvent(e);
         }
     }
