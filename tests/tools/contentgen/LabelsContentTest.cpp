@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/TextSubstitution.h"
 #include "engine/render/LabelManager.h"
 
 namespace {
@@ -69,9 +70,9 @@ bool nextCodePoint(const std::string& s, size_t& at, uint32_t& cp) {
     return true;
 }
 
-// The fonts hold Latin-1 only; texts pass through printf-style formatting
-// (player names, counts), where a stray percent sign eats an argument; and a
-// repeated id silently replaces the earlier text.
+// The fonts hold Latin-1 only; a percent sign is only ever one of the
+// placeholders the game fills in (player names, counts), anything else would
+// show as written; and a repeated id silently replaces the earlier text.
 TEST(LabelsContent, TextsAreLatin1UniqueAndFormatSafe) {
     TiXmlDocument doc;
     ASSERT_TRUE(doc.LoadFile(labelsPath().c_str()));
@@ -86,11 +87,15 @@ TEST(LabelsContent, TextsAreLatin1UniqueAndFormatSafe) {
         const std::string text = a->ValueStr();
         size_t at = 0;
         while (at < text.size()) {
+            if (text[at] == '%') {
+                EXPECT_TRUE(isTextPlaceholder(text, at)) << "stray percent sign in " << a->Name();
+                at += 2;
+                continue;
+            }
             uint32_t cp = 0;
             ASSERT_TRUE(nextCodePoint(text, at, cp)) << "bad UTF-8 in " << a->Name();
             EXPECT_LE(cp, 0xFFu) << "beyond Latin-1 in " << a->Name();
             EXPECT_TRUE(cp >= 0x20 || cp == '\n') << "control character in " << a->Name();
-            EXPECT_NE(cp, static_cast<uint32_t>('%')) << a->Name();
         }
     }
     EXPECT_GE(ids.size(), sizeof(kFixedIds) / sizeof(kFixedIds[0]));
