@@ -78,8 +78,8 @@ void DialogScreen::showContinueButton() {
     if (!continueButton) return;
     continueButton->setVisible(true);
     widgetManager->bringToFront(continueButton);
+    // Enabling it hovers it at once when the pointer rests on its place.
     continueButton->setEnabled(true);
-    widgetManager->refreshHoverFor(continueButton);
 }
 
 void DialogScreen::buttonEvent(int id, int kind) {
