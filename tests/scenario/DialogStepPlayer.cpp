@@ -33,9 +33,8 @@ bool DialogStepPlayer::play(GameScenario& game, std::string& problem) {
     }
     auto gone = [&] { return dialogOnTop(game) != screen && game.find<DialogScreen>() != screen; };
     // The button's place is known before it shows; the pointer goes there once.
-    Point spot;
     const Rect buttonRect = screen->getContinueButton() ? screen->getContinueButton()->getRect() : Rect();
-    spot = Point(buttonRect.x + buttonRect.w / 2, buttonRect.y + buttonRect.h / 2);
+    const Point spot(buttonRect.x + buttonRect.w / 2, buttonRect.y + buttonRect.h / 2);
     const Point resting = game.app().getMousePosition();
     if (resting.x != spot.x || resting.y != spot.y) {
         game.moveMouse(spot.x, spot.y);
