@@ -45,7 +45,8 @@ void DiaryScreen::loadResources() {
 
 void DiaryScreen::createWidgets() {
     JournalSpread::addBackground(*this);
-    JournalSpread::addOkButton(*this, this, kOkX, kOkY)->setRectangularHit(true);
+    okButton = JournalSpread::addOkButton(*this, this, kOkX, kOkY);
+    okButton->setRectangularHit(true);
     Font* font = fontOf(kind);
     leftPageLabel = JournalSpread::addPage(*this, font, book.pageText(firstPage), JournalSpread::kLeftPage);
     rightPageLabel = JournalSpread::addPage(*this, font, book.pageText(firstPage + 1), JournalSpread::kRightPage);

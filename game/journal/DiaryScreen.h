@@ -5,6 +5,7 @@
 #include "game/journal/JournalBook.h"
 
 class Font;
+class StaticImageButton;
 class TextLabelEx;
 class Texture;
 
@@ -36,6 +37,7 @@ public:
     // Null before the screen is entered.
     TextLabelEx* getLeftPageLabel() const { return leftPageLabel; }
     TextLabelEx* getRightPageLabel() const { return rightPageLabel; }
+    StaticImageButton* getOkButton() const { return okButton; }
 
 protected:
     void loadResources() override;
@@ -48,5 +50,6 @@ private:
     int firstPage;
     TextLabelEx* leftPageLabel = nullptr;
     TextLabelEx* rightPageLabel = nullptr;
+    StaticImageButton* okButton = nullptr;
     Texture* paper = nullptr;
 };

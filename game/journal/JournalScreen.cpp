@@ -20,11 +20,11 @@ namespace {
 const Rect kTitleBox(362, 56, 300, 32);
 const Rect kLeftNumberBox(404, 663, 61, 29);
 const Rect kRightNumberBox(561, 663, 61, 29);
-// The chapter captions sit on the tabs, right of the arrow drawn on them.
-const Rect kChapterCaption(42, 4, 140, 30);
+// The chapter captions sit under their round buttons, on the desk below the book.
+const Rect kChapterCaption(-44, 74, 160, 26);
 const Color kTitleInk(74, 34, 22, 255);
 const Color kNumberInk(88, 66, 44, 255);
-const Color kCaptionInk(58, 40, 26, 255);
+const Color kCaptionBrass(238, 214, 160, 255);
 
 struct ButtonLook {
     CatalogueId normal, over, down;
@@ -91,8 +91,8 @@ StaticImageButton* JournalScreen::addButton(int id, int x, int y) {
 void JournalScreen::addChapterButton(int id, int x, int y, const char* labelId) {
     StaticImageButton* b = addButton(id, x, y);
     b->setRectangularHit(true);
-    b->setLabel(catalogueFont(CatalogueId::FONT_MENU_LABEL_NORMAL), labelText(labelId), kChapterCaption, AlignCentre,
-                kCaptionInk);
+    b->setLabel(catalogueFont(CatalogueId::FONT_BUTTON_LABELS), labelText(labelId), kChapterCaption, AlignCentre,
+                kCaptionBrass);
 }
 
 void JournalScreen::addPageNumber(int page, const Rect& box) {
