@@ -48,8 +48,12 @@ void DiaryScreen::createWidgets() {
     okButton = JournalSpread::addOkButton(*this, this, kOkX, kOkY);
     okButton->setRectangularHit(true);
     Font* font = fontOf(kind);
-    leftPageLabel = JournalSpread::addPage(*this, font, book.pageText(firstPage), JournalSpread::kLeftPage);
-    rightPageLabel = JournalSpread::addPage(*this, font, book.pageText(firstPage + 1), JournalSpread::kRightPage);
+    // Vosk's hand is a font with its own oxblood ink, which black would
+    // blot out; the journal's hand is white glyphs inked black.
+    const Color ink = kind == Plain ? JournalSpread::kInk : Color::white;
+    leftPageLabel = JournalSpread::addPage(*this, font, book.pageText(firstPage), JournalSpread::kLeftPage, ink);
+    rightPageLabel =
+        JournalSpread::addPage(*this, font, book.pageText(firstPage + 1), JournalSpread::kRightPage, ink);
 }
 
 void DiaryScreen::buttonEvent(int id, int eventKind) {

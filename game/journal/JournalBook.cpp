@@ -14,11 +14,11 @@ const char* attributeOr(const TiXmlElement& e, const char* name) {
     return value ? value : "";
 }
 
-// Title and body as the page shows them: the title on its own line above.
+// Title and body as the page shows them: the title set apart above the body.
 std::string entryText(const std::string& title, const std::string& body) {
     if (title.empty()) return body;
     if (body.empty()) return title;
-    return title + "\n" + body;
+    return title + "\n\n" + body;
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ void addBackground(ScreenBase& screen) {
     screen.addWidget(paper);
 }
 
-TextLabelEx* addPage(ScreenBase& screen, Font* font, const std::string& text, const Rect& box) {
+TextLabelEx* addPage(ScreenBase& screen, Font* font, const std::string& text, const Rect& box, const Color& ink) {
     // The book wrapped the text to the page already; wrapping again could
     // only disagree with where the pages were cut.
-    auto* page = new TextLabelEx(font, text, kInk, Color(0, 0, 0, 0), AlignLeft, AlignTop, false);
+    auto* page = new TextLabelEx(font, text, ink, Color(0, 0, 0, 0), AlignLeft, AlignTop, false);
     page->setRect(box);
     page->setEnabled(false);
     screen.addWidget(page);

@@ -23,7 +23,8 @@ inline const Color kInk(0, 0, 0, 255);
 // Adds the background picture at the top-left corner.
 void addBackground(ScreenBase& screen);
 // Adds a page of text in `font` (left-aligned, already wrapped) and returns it.
-TextLabelEx* addPage(ScreenBase& screen, Font* font, const std::string& text, const Rect& box);
+TextLabelEx* addPage(ScreenBase& screen, Font* font, const std::string& text, const Rect& box,
+                     const Color& ink = kInk);
 // Adds the OK button (id 0) at `x`, `y`.
 StaticImageButton* addOkButton(ScreenBase& screen, SimpleButtonListener* listener, int x, int y);
 

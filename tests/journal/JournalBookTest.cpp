@@ -143,7 +143,7 @@ TEST(JournalBook, FilesThatAreNotJournalsGiveAnEmptyBook) {
     }
     JournalBook book;
     book.load(dir.at("entries.xml"), &font);
-    EXPECT_EQ(book.pageText(0), "T\nv\nw") << "the title heads the body";
+    EXPECT_EQ(book.pageText(0), "T\n\nv\nw") << "the title heads the body";
     EXPECT_EQ(book.pageFlags(0), JournalBookmarked) << "an empty bookmark attribute still marks a chapter";
     EXPECT_EQ(book.pageText(1), "") << "an entry with neither title nor body keeps its page";
     EXPECT_EQ(book.pageText(2), "only");

@@ -256,7 +256,21 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     ASSERT_TRUE(game.runUntil([&] { return schematic->getPhase() == ScreenBase::Idle; }, 3000));
     EXPECT_EQ(schematic->getKind(), DiaryScreen::Schematic);
     EXPECT_FALSE(schematic->getLeftPageLabel()->getText().empty());
+    EXPECT_EQ(schematic->getBook().pageCount(), 2) << "each of the notes must fit its page";
+    EXPECT_EQ(schematic->getRightPageLabel()->getText(), schematic->getBook().pageText(1));
     keepShot(game, "schematic");
+    ASSERT_TRUE(reader.play(game, problem)) << problem;
+    EXPECT_EQ(app.getStates().size(), under);
+
+    // Vosk's own pages straight away, as the plain diary hands them over.
+    auto* vosk = new DiaryScreen(DiaryScreen::Vosk);
+    app.launchState(vosk);
+    ASSERT_TRUE(game.runUntil([&] { return vosk->getPhase() == ScreenBase::Idle; }, 3000));
+    EXPECT_EQ(vosk->getBook().firstPageOf(2), 2) << "the station's pages must each fit a page in Vosk's hand";
+    EXPECT_EQ(vosk->getBook().firstPageOf(3), 3) << "Vosk's first entry must fit its page";
+    EXPECT_EQ(vosk->getLeftPageLabel()->getText(), vosk->getBook().pageText(2));
+    EXPECT_EQ(vosk->getRightPageLabel()->getText(), vosk->getBook().pageText(3));
+    keepShot(game, "vosk");
     ASSERT_TRUE(reader.play(game, problem)) << problem;
     EXPECT_EQ(app.getStates().size(), under);
 }
