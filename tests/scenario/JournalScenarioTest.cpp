@@ -172,6 +172,8 @@ TEST_F(JournalScenario, StorySoFarTurnsThePagesAndTheFurthestSpreadOutlivesARest
     EXPECT_EQ(journal->getLeftPageLabel()->getText(), journal->getBook().pageText(0));
     EXPECT_EQ(journal->getLeftPageLabel()->getText().rfind("Chapter One", 0), 0u);
     EXPECT_EQ(game.find<MainMenu>(), menu) << "the menu waits underneath";
+    // The story opens chapter one in spreads of two entries told together.
+    for (int e = 0; e < 8; ++e) EXPECT_EQ(journal->getBook().lastPageOf(e), e) << "entry " << e << " runs over its page";
 
     struct Turn {
         int button;
