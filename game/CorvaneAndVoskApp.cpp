@@ -21,6 +21,7 @@
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/flow/GameFlow.h"
 #include "game/flow/StoryStepParameters.h"
+#include "game/journal/JournalSteps.h"
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
@@ -82,6 +83,8 @@ void CorvaneAndVoskApp::registerStepTypes() {
         return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
     });
     GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
+    GameFlow::instance().registerStepType("journal", createJournalStepScreen);
+    GameFlow::instance().registerStepType("Diary", createDiaryStepScreen);
 }
 
 void CorvaneAndVoskApp::init() {

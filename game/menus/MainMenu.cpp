@@ -16,6 +16,7 @@
 #include "game/CorvaneAndVoskApp.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
+#include "game/journal/JournalScreen.h"
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/OptionsMenu.h"
 #include "game/menus/PaperDialog.h"
@@ -155,8 +156,8 @@ void MainMenu::buttonEvent(int id, int kind) {
     }
     case ExitButton: launchQuit(); break;
     case ProfilesButton: (new PlayerProfilesMenu(context, false))->launch(context.app); break;
-    // The journal and the puzzles menu are not in the game yet: these stay quiet.
-    case StorySoFarButton:
+    case StorySoFarButton: (new JournalScreen(4, -1, true))->launch(context.app); break;
+    // The puzzles menu is not in the game yet: this stays quiet.
     case PuzzlesButton:
     default: break;
     }

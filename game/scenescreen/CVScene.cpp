@@ -24,6 +24,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
 #include "game/flow/StepAttributes.h"
+#include "game/journal/JournalScreen.h"
 #include "game/menus/DisplayModeControl.h"
 #include "game/menus/PauseMenu.h"
 #include "game/scene/ItemDefinition.h"
@@ -207,6 +208,14 @@ void CVScene::activate(GameApp& app) {
         setLeaveTransition(fadeOut());
         if (!assist.getPenalty().isSpinning()) setInput(true);
     }
+    // Back from the journal: the scene faded out for it and fades back in as it
+    // was; input returns once it is up.
+    if (getResultCode() == ResultJournal) {
+        resultCode = 0;
+        setEnterTransition(fadeIn());
+        enterTransition->start(this, EnterFinished);
+        phase = Entering;
+    }
 }
 
 void CVScene::setInput(bool on) { widgetManager->setInputEnabled(on); }
@@ -219,10 +228,7 @@ void CVScene::buttonEvent(int id, int kind) {
             close(ResultPause, true);
             break;
         case HintButtonId: useHint(); break;
-        case JournalButtonId:
-            // The journal is not written yet: leaving for it would only fade the
-            // scene to black with nothing to show, so the button waits.
-            break;
+        case JournalButtonId: close(ResultJournal, true); break;
         case FinishButtonId:
             setLeaveTransition(fadeOut());
             close(ResultComplete);
@@ -378,7 +384,9 @@ void CVScene::drawForeground(Graphics& g) {
 
 void CVScene::onLeft(int result) {
     switch (result) {
-        case ResultJournal: break;
+        case ResultJournal:
+            if (GameApp* app = GameApp::instance()) app->launchState(new JournalScreen(4, -1, true));
+            break;
         case ResultPause: openPauseMenu(); break;
         case ResultComplete: completeScene(); break;
         default: leaveToMainMenu(); break;

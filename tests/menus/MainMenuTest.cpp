@@ -151,8 +151,8 @@ TEST_F(MainMenuStage, EachButtonLeadsToItsScreen) {
     const Case cases[] = {
         {MainMenu::OptionsButton, "OptionsMenu"},
         {MainMenu::ProfilesButton, "PLAYER_PROFILES"},
-        // Neither the journal nor the puzzles menu is in the game yet.
-        {MainMenu::StorySoFarButton, "MAIN_MENU"},
+        {MainMenu::StorySoFarButton, "JOURNAL"},
+        // The puzzles menu is not in the game yet.
         {MainMenu::PuzzlesButton, "MAIN_MENU"},
     };
     app->profiles.addProfile("Ann");

@@ -240,6 +240,20 @@ void ContentCheck::checkFiles() {
     }
 }
 
+void ContentCheck::checkJournals() {
+    // The journal and the diaries are books of "Entry" elements under "Journal";
+    // any other document would open as an empty book.
+    const std::string folder = "content/messages/";
+    for (const char* path : referencedFiles()) {
+        if (std::string(path).compare(0, folder.size(), folder) != 0 || !readable(path)) continue;
+        ++checked;
+        TiXmlDocument doc;
+        const TiXmlElement* root = loadXmlDocument(doc, full(path)) ? doc.RootElement() : nullptr;
+        if (!root || root->ValueStr() != "Journal") problem("not a journal", path);
+        else if (!root->FirstChildElement("Entry")) problem("journal without entries", path);
+    }
+}
+
 void ContentCheck::checkAnimation(const std::string& path) {
     ++checked;
     TiXmlDocument doc;
@@ -322,6 +336,7 @@ std::vector<std::string> ContentCheck::run() {
     checkSoundCatalogue();
     checkMusicTable();
     checkFiles();
+    checkJournals();
     animationImagesSeen.clear();
     for (const char* path : referencedAnimations()) checkAnimation(path);
     checkGameFlow();

@@ -36,6 +36,7 @@ private:
     void checkSoundCatalogue();
     void checkMusicTable();
     void checkFiles();
+    void checkJournals();
     void checkAnimation(const std::string& path);
     void checkGameFlow();
     void checkScenes();

@@ -14,6 +14,8 @@ const char* const kFiles[] = {
     "content/sfx/intro/IntroNarration.ogg",
     // The credits roll.
     "content/config/Credits.xml",
+    // The journal and Vosk's diary with his schematic notes.
+    "content/messages/Journal.xml", "content/messages/Diary.xml", "content/messages/DiarySchematic.xml",
 };
 
 const char* const kLabelIds[] = {
