@@ -36,6 +36,7 @@ TEST_F(CarriedPiece, APressOnACarriedPieceIsNotADrop) {
         EXPECT_EQ(piece->getRect().x, 305);
         EXPECT_EQ(piece->getRect().y, 315);
         screen->removeWidget(piece);
+        screen->update(10);  // a removal drops input until the next update
     }
 }
 
