@@ -18,7 +18,8 @@
 
 namespace {
 
-// The newest F8 picture, copied to $CV_SAVE_SHOTS/<name>.bmp when that is set.
+// The newest F8 picture, copied to $CV_SAVE_SHOTS/<name>.bmp when that is set
+// (how docs/tilepuzzle.png is made).
 void keepShot(const std::string& name) {
     const char* folder = std::getenv("CV_SAVE_SHOTS");
     if (!folder || !*folder) return;
@@ -71,7 +72,6 @@ TEST(LetterPuzzleScenario, APlayerCarriesEveryPieceHomeAndTheStoryMovesOn) {
         MemoryPuzzlePlayer messages(game);
         ASSERT_TRUE(messages.waitForMessage()) << "the tutorial comes first";
         EXPECT_TRUE(player.handles(game));
-        keepShot(variant == 0 ? "tilepuzzle_tutorial" : "fingerprint_tutorial");
         ASSERT_TRUE(messages.dismissMessage());
         ASSERT_TRUE(game.runUntil([&] { return game.app().topState() == puzzle; }, 2000));
 
