@@ -411,12 +411,14 @@ int partAt(double x, double y) {
 
 void paintCard(cairo_t* cr) {
     const double w = kRight - kLeft, h = kBottom - kTop;
-    SurfacePtr paper = makePaper(int(w), int(h), 0x6230u, rgbHex(0xeee4cc));
+    // Buff card stock, darker than the paper it lies on, so the parts stand out.
+    SurfacePtr paper = makePaper(int(w), int(h), 0x6230u, rgbHex(0xdcc598));
     cairo_rectangle(cr, kLeft, kTop, w, h);
     useMaterial(cr, paper.get(), kLeft, kTop);
-    cairo_fill_preserve(cr);
-    setSourceRgb(cr, pal::kSepia, 0.7);
-    cairo_set_line_width(cr, 2);
+    cairo_fill(cr);
+    cairo_rectangle(cr, kLeft + 1.5, kTop + 1.5, w - 3, h - 3);
+    setSourceRgb(cr, pal::kSepia, 0.85);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // A record card: a ruled heading, the print in its box, the entry below.
     paintTextCentred(cr, kCapitalsFace, 17, "HARBOUR POLICE", kLeft + w / 2, kTop + 30, pal::kInk);
