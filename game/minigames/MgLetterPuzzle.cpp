@@ -68,14 +68,14 @@ void MgLetterPuzzle::createWidgets() {
 }
 
 void MgLetterPuzzle::addPieces() {
-    const std::vector<TileLayout::PieceSpec> specs = TileLayout::pieces(variant);
-    pieces.reserve(specs.size());
-    for (const TileLayout::PieceSpec& spec : specs) {
-        const Point start = TileLayout::deal(spec.start);
-        auto* widget = new DraggableImageWidget(resources->getTexture(spec.texture), start.x, start.y, this,
+    const std::vector<TileLayout::PiecePlan> plans = TileLayout::pieces(variant);
+    pieces.reserve(plans.size());
+    for (const TileLayout::PiecePlan& plan : plans) {
+        const Point start = TileLayout::deal(plan.start);
+        auto* widget = new DraggableImageWidget(resources->getTexture(plan.texture), start.x, start.y, this,
                                                 kFirstPieceId + int(pieces.size()));
         addWidget(widget);
-        pieces.push_back({spec.target, widget, false});
+        pieces.push_back({plan.target, widget, false});
     }
 }
 

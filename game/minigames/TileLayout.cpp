@@ -26,7 +26,7 @@ const GridArt kGrids[4] = {
 constexpr int kFingerprint = 4;
 
 // The print's parts start to the right of the card, each in reach of its place.
-const TileLayout::PieceSpec kPrintParts[4] = {
+const TileLayout::PiecePlan kPrintParts[4] = {
     {"MG_FINMOVER_PART3", {173, 229}, {495, 183}},
     {"MG_FINMOVER_PART4", {313, 243}, {520, 451}},
     {"MG_FINMOVER_PART1", {185, 457}, {692, 214}},
@@ -34,9 +34,9 @@ const TileLayout::PieceSpec kPrintParts[4] = {
 };
 }  // namespace
 
-std::vector<TileLayout::PieceSpec> TileLayout::pieces(int variant) {
-    std::vector<PieceSpec> result;
-    if (variant == kFingerprint) return std::vector<PieceSpec>(std::begin(kPrintParts), std::end(kPrintParts));
+std::vector<TileLayout::PiecePlan> TileLayout::pieces(int variant) {
+    std::vector<PiecePlan> result;
+    if (variant == kFingerprint) return std::vector<PiecePlan>(std::begin(kPrintParts), std::end(kPrintParts));
     if (variant < 0 || variant >= kFingerprint) return result;
     result.reserve(kRows * kColumns);
     for (int row = 1; row <= kRows; ++row)

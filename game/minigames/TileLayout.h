@@ -19,14 +19,14 @@ public:
     // A piece let go closer than this to its place snaps into it.
     static constexpr float kSnapDistance = 20.0f;
 
-    struct PieceSpec {
+    struct PiecePlan {
         std::string texture;
         Point target;
         Point start;  // kRandom in a coordinate to deal it
     };
 
     // The pieces of a variant in the order they are added; empty for an unknown variant.
-    static std::vector<PieceSpec> pieces(int variant);
+    static std::vector<PiecePlan> pieces(int variant);
     // The background texture id of a variant; empty for an unknown one.
     static const char* background(int variant);
     // `start` with each kRandom coordinate dealt from the shared random source.

@@ -47,7 +47,7 @@ TEST(TileLayout, EveryVariantHasItsPiecesAndPlaces) {
     for (const Case& c : cases) {
         const auto pieces = TileLayout::pieces(c.variant);
         ASSERT_EQ(pieces.size(), c.count) << c.variant;
-        const TileLayout::PieceSpec& p = pieces.at(c.index);
+        const TileLayout::PiecePlan& p = pieces.at(c.index);
         EXPECT_EQ(p.texture, c.texture);
         EXPECT_TRUE(p.target == c.target) << c.texture;
         EXPECT_TRUE(p.start == c.start) << c.texture;

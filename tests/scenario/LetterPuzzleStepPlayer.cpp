@@ -20,7 +20,7 @@ namespace {
 constexpr int kStepPixels = 12;
 constexpr int kMotionsPerFrame = 6;
 
-const std::string pieceName(int index) { return "piece " + std::to_string(index); }
+std::string pieceName(int index) { return "piece " + std::to_string(index); }
 }  // namespace
 
 MgLetterPuzzle* LetterPuzzleStepPlayer::puzzleOf(GameScenario& game) {
