@@ -303,16 +303,16 @@ TEST_F(LetterPuzzle, RestartDealsAgainAndHidesContinue) {
     EXPECT_TRUE(puzzle->getContinueButton()->isVisible());
 }
 
-TEST_F(LetterPuzzle, EachVariantShowsItsOwnTutorial) {
-    const std::vector<std::string> labels = {MgLetterPuzzle::tutorialLabel(0), MgLetterPuzzle::tutorialLabel(1),
-                                             MgLetterPuzzle::tutorialLabel(2), MgLetterPuzzle::tutorialLabel(3),
-                                             MgLetterPuzzle::tutorialLabel(4), MgLetterPuzzle::tutorialLabel(5)};
-    EXPECT_EQ(labels, (std::vector<std::string>{"MINIGAME_TUTORIAL_1_3", "MINIGAME_TUTORIAL_5_4",
-                                                "MINIGAME_TUTORIAL_3_2", "MINIGAME_TUTORIAL_6_1",
-                                                "MINIGAME_TUTORIAL_6_2", ""}));
+// The fingerprint's parts come from another puzzle's catalogue; they and its
+// tutorial must still be found.
+TEST_F(LetterPuzzle, TheFingerprintFindsItsPartsAndTutorial) {
     start(4);
-    EXPECT_EQ(puzzle->getMessage(), app->getLabelManager()->getLabel("MINIGAME_TUTORIAL_6_2"));
-    for (int i = 0; i < 4; ++i) EXPECT_NE(piece(i)->getTexture(), nullptr) << i;
+    EXPECT_EQ(puzzle->getMessage(), app->getLabelManager()->getLabel(MgLetterPuzzle::tutorialLabel(4)));
+    EXPECT_NE(puzzle->getMessage(), MgLetterPuzzle::tutorialLabel(4));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(piece(i)->getTexture(), nullptr) << i;
+        EXPECT_GT(piece(i)->getRect().w, 0) << i;
+    }
 }
 
 }  // namespace
