@@ -26,6 +26,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/scene/ItemRegistry.h"
+#include "game/minigames/MgLetterPuzzle.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
 #include "game/scenescreen/CVScene.h"
@@ -77,6 +78,10 @@ void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("MgMemory", [](const StepAttributes& a) {
         const MiniGameStep step = MiniGameStep::from(a);
         return std::unique_ptr<GameState>(new MgMemory(step.gameType, step.popOnLeave, false));
+    });
+    GameFlow::instance().registerStepType("MgLetterPuzzle", [](const StepAttributes& a) {
+        const MiniGameStep step = MiniGameStep::from(a);
+        return std::unique_ptr<GameState>(new MgLetterPuzzle(step.gameType, step.popOnLeave, false));
     });
     GameFlow::instance().registerStepType("MgPotionMixing", [](const StepAttributes& a) {
         const MiniGameStep step = MiniGameStep::from(a);

@@ -12,6 +12,9 @@ DraggableImageWidget::DraggableImageWidget(Texture* t, int x, int y, SimpleButto
 void DraggableImageWidget::mousePressed(MouseEvent& event) {
     grabX = event.x - rect.x;
     grabY = event.y - rect.y;
+    // A press on a piece still being carried starts its drag afresh: the hover
+    // refresh of bringToFront must not take it for the end of the old one.
+    dragging = false;
     if (!fixedDepth && manager) manager->bringToFront(this);
     dragging = true;
     if (listener) listener->buttonEvent(id, ButtonPressed);

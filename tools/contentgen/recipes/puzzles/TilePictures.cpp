@@ -7,10 +7,12 @@
 #include <cmath>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 #include "tools/contentgen/art/Frames.h"
 #include "tools/contentgen/art/Materials.h"
 #include "tools/contentgen/art/Noise.h"
+#include "tools/contentgen/recipes/Motifs.h"
 #include "tools/contentgen/recipes/puzzles/PuzzleArtFamilies.h"
 #include "tools/contentgen/recipes/puzzles/PuzzlePainting.h"
 
@@ -125,23 +127,22 @@ void paintHandwriting(cairo_t* cr, const HandLine* lines, int count, double top,
     }
 }
 
-void paintMarshLetter(cairo_t* cr) {
+void paintUnsignedLetter(cairo_t* cr) {
     paintTornPaper(cr, pal::kPaper, 0x1E77);
     const Rgb ink = rgbHex(0x2a1f18);
     const HandLine lines[] = {
-        {300, "Quay Street, 14th Nov."},
-        {0, "My dear Corvane,"},
-        {30, "I write in haste, for I am watched. The"},
-        {0, "cargo you asked after never left on the"},
-        {0, "Merrow. It lies in the bonded store on the"},
-        {0, "north quay, behind the chandler's, under a"},
-        {0, "false mark of tea. Come at low tide, when"},
-        {0, "the watchman takes his supper, and bring"},
-        {0, "the small brass key I left with Mrs. Hobb."},
-        {30, "Trust no one at the harbour office."},
-        {300, "Ever yours,"},
-        {360, "E. Marsh"},
+        {300, "Monday night"},
+        {0, "Penhallow,"},
+        {30, "The crate for the Anchor came ashore on"},
+        {0, "Saturday's tide, and it is in no book of"},
+        {0, "yours. Keep it so. Be at the Anchor by"},
+        {0, "nine on Tuesday, sit by the window and"},
+        {0, "wait for word. You will be paid what you"},
+        {0, "are owed, and more, for your silence."},
+        {0, "Burn this when you have read it."},
+        {30, "Say nothing at the harbour office."},
     };
+    // Unsigned, as far as the eye can tell: the name is written in lemon juice.
     paintHandwriting(cr, lines, int(std::size(lines)), 78, 47, 31, ink);
     // Underline the warning twice, as a worried hand would.
     for (int i = 0; i < 2; ++i) {
@@ -342,7 +343,7 @@ void paintMapLetter(cairo_t* cr) {
 }
 
 const TilePicture kTilePictures[] = {
-    {"content/images/minigames/1_3_letter/", "", paintMarshLetter},
+    {"content/images/minigames/1_3_letter/", "", paintUnsignedLetter},
     {"content/images/minigames/5_4_letter/", "", paintNotice},
     {"content/images/minigames/3_2_puzzle/", "puzzle32_", paintPortraitPrint},
     {"content/images/minigames/6_1_letterpuzzle/", "", paintMapLetter},
@@ -382,6 +383,94 @@ void paintPiece(cairo_t* cr, size_t index, int row, int column) {
     cairo_restore(cr);
 }
 
+// The fingerprint card of the last chapter, cut with scissors into four parts.
+// The game puts each part's corner at its place below, so the card lies on the
+// table at (185, 243)-(455, 603) and the cuts step where the places say: the
+// left column ends at x 313 above y 428 and at 318 below it; the top row ends
+// at y 457 on the left and at 428 on the right.
+namespace printcard {
+constexpr int kLeft = 185, kTop = 243, kRight = 455, kBottom = 603;
+
+struct Part {
+    int number;       // partN.jpg
+    int x, y, w, h;   // the texture's box on the table; its corner is the part's place
+};
+const Part kParts[] = {
+    {3, 173, 229, 145, 228},
+    {4, 313, 243, 142, 185},
+    {1, 185, 457, 133, 146},
+    {2, 318, 428, 137, 175},
+};
+
+// Which part a point of the card belongs to.
+int partAt(double x, double y) {
+    const bool left = x < (y < 428 ? 313 : 318);
+    if (left) return y < 457 ? 3 : 1;
+    return y < 428 ? 4 : 2;
+}
+
+void paintCard(cairo_t* cr) {
+    const double w = kRight - kLeft, h = kBottom - kTop;
+    // Buff card stock, darker than the paper it lies on, so the parts stand out.
+    SurfacePtr paper = makePaper(int(w), int(h), 0x6230u, rgbHex(0xdcc598));
+    cairo_rectangle(cr, kLeft, kTop, w, h);
+    useMaterial(cr, paper.get(), kLeft, kTop);
+    cairo_fill(cr);
+    cairo_rectangle(cr, kLeft + 1.5, kTop + 1.5, w - 3, h - 3);
+    setSourceRgb(cr, pal::kSepia, 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // A record card: a ruled heading, the print in its box, the entry below.
+    paintTextCentred(cr, kCapitalsFace, 17, "HARBOUR POLICE", kLeft + w / 2, kTop + 30, pal::kInk);
+    paintRule(cr, kLeft + 18, kRight - 18, kTop + 40, 1.2);
+    cairo_rectangle(cr, kLeft + 30, kTop + 58, w - 60, 230);
+    setSourceRgb(cr, pal::kSepia, 0.55);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    motif::fingerprint(cr, kLeft + w / 2, kTop + 173, 96, 0x6210u, pal::kInk, 0.92);
+    paintText(cr, kPrintFace, 17, "Right thumb", kLeft + 24, kTop + 314, pal::kInk);
+    paintText(cr, kHandFace, 19, "taken at the boathouse", kLeft + 24, kTop + 342, rgbHex(0x4a1d16));
+}
+
+SurfacePtr paintedCard() {
+    SurfacePtr table = makeSurface(kRight + 10, kBottom + 10);
+    ContextPtr cr = makeContext(table.get());
+    paintCard(cr.get());
+    cairo_surface_flush(table.get());
+    return table;
+}
+
+void paintPart(cairo_t* cr, const Part& part) {
+    static std::once_flag once;
+    static SurfacePtr card;
+    std::call_once(once, [] { card = paintedCard(); });
+    cairo_surface_t* whole = card.get();
+    // A surface of its own over the shared pixels, so threads share no Cairo object.
+    SurfacePtr view(cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole), CAIRO_FORMAT_ARGB32,
+                                                        cairo_image_surface_get_width(whole),
+                                                        cairo_image_surface_get_height(whole),
+                                                        cairo_image_surface_get_stride(whole)));
+    cairo_save(cr);
+    cairo_translate(cr, -part.x, -part.y);
+    // The part's own pixels of the card, one-pixel steps along the cuts.
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        int run = -1;
+        for (int x = part.x; x <= part.x + part.w; ++x) {
+            const bool mine = x < part.x + part.w && partAt(x + 0.5, y + 0.5) == part.number;
+            if (mine && run < 0) run = x;
+            if (!mine && run >= 0) {
+                cairo_rectangle(cr, run, y, x - run, 1);
+                run = -1;
+            }
+        }
+    }
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, view.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+}  // namespace printcard
+
 }  // namespace
 
 const std::vector<TilePicture>& tilePictures() {
@@ -395,6 +484,9 @@ std::string tilePiecePath(const TilePicture& picture, int row, int column) {
 }
 
 void addTilePuzzleRecipes(RecipeRegistry& registry) {
+    for (const printcard::Part& part : printcard::kParts)
+        registry.add("content/images/minigames/6_2_fingerprint/part" + std::to_string(part.number) + ".jpg",
+                     PictureRecipe{part.w, part.h, [part](cairo_t* cr, int, int) { printcard::paintPart(cr, part); }});
     for (size_t i = 0; i < kTilePictureCount; ++i)
         for (int row = 1; row <= kRows; ++row)
             for (int column = 1; column <= kColumns; ++column)
