@@ -30,6 +30,8 @@
 #include "game/scenescreen/CVScene.h"
 #include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
+#include "game/story/StaticImageScreen.h"
+#include "game/story/StaticTextScreen.h"
 #include <SDL/SDL.h>
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +84,8 @@ void CorvaneAndVoskApp::registerStepTypes() {
         return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
     });
     GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
+    GameFlow::instance().registerStepType("StaticImageScreen", StaticImageScreen::fromStep);
+    GameFlow::instance().registerStepType("StaticTextScreen", StaticTextScreen::fromStep);
 }
 
 void CorvaneAndVoskApp::init() {

@@ -17,6 +17,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
 #include "game/menus/CreditsScreen.h"
+#include "game/menus/MiniGamesMenu.h"
 #include "game/menus/OptionsMenu.h"
 #include "game/menus/PaperDialog.h"
 #include "game/menus/PlayerProfilesMenu.h"
@@ -155,9 +156,9 @@ void MainMenu::buttonEvent(int id, int kind) {
     }
     case ExitButton: launchQuit(); break;
     case ProfilesButton: (new PlayerProfilesMenu(context, false))->launch(context.app); break;
-    // The journal and the puzzles menu are not in the game yet: these stay quiet.
+    case PuzzlesButton: close(ToPuzzles); break;
+    // The journal is not in the game yet: it stays quiet.
     case StorySoFarButton:
-    case PuzzlesButton:
     default: break;
     }
 }
@@ -210,6 +211,7 @@ void MainMenu::onLeft(int result) {
         if (std::unique_ptr<GameState> next = GameFlow::instance().advanceOrMainMenu(false))
             app.launchState(next.release());
         break;
+    case ToPuzzles: app.launchState(new MiniGamesMenu(1, context.profiles)); break;
     case QuitGame: app.requestQuit(); break;
     default: break;
     }
