@@ -17,7 +17,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/menus/MiniGameSlots.h"
 
-const char* const MiniGamesMenu::comingPicture = "content/images/menus/MiniGamesMenu/Coming.jpg";
+const char* const MiniGamesMenu::comingPicture = "content/images/menus/MiniGamesMenu/Coming.png";
 
 namespace {
 

@@ -14,6 +14,10 @@ const char* const kFiles[] = {
     "content/sfx/intro/IntroNarration.ogg",
     // The credits roll.
     "content/config/Credits.xml",
+    // The puzzles menu's cover for a puzzle still to come, and the story's
+    // picture and text screens.
+    "content/images/menus/MiniGamesMenu/Coming.png", "content/images/story/HarbourGazette.jpg",
+    "content/images/story/HarbourDawn.jpg",
 };
 
 const char* const kLabelIds[] = {
