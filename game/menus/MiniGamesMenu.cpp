@@ -108,9 +108,12 @@ void MiniGamesMenu::addTile(int position, const MiniGameSlot& slot) {
     tile->setPosition(slot.x, slot.y);
     tiles[position] = tile;
     addWidget(tile);
-    if (!isOpen(position)) cover(slot, lock);
+    const bool open = isOpen(position);
+    if (!open) cover(slot, lock);
     // Reached, but this game cannot play it yet.
     else if (!MiniGameSlots::canReplay(slot)) cover(slot, coming);
+    // Even with a cover picture missing from the content, the tile stays shut.
+    if (!open || !MiniGameSlots::canReplay(slot)) tile->setEnabled(false);
 }
 
 void MiniGamesMenu::cover(const MiniGameSlot& slot, Texture* picture) {

@@ -13,6 +13,7 @@
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
 #include "game/flow/StepAttributes.h"
+#include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MiniGamesMenu.h"
 #include "game/minigames/MgMemory.h"
@@ -138,6 +139,29 @@ TEST(StaticScreenScenario, AStoryPictureGoesByItselfAndTheStoryMovesOn) {
     EXPECT_FALSE(player.handles(game));
     EXPECT_EQ(flow.getCurrentStep(), 1);
     EXPECT_GT(game.screens().size(), 0u) << "the next step is shown";
+}
+
+TEST(StaticScreenScenario, TheClosingLineIsWrittenAcrossThePictureAndTheCreditsFollow) {
+    Register clean;
+    GameScenario game;
+    ASSERT_TRUE(game.booted());
+    PlayerProfiles::instance().addProfile("Ada");
+    GameFlow::instance().setCurrentStep(0);
+    while (game.app().topState()) game.app().popState();
+    const StepAttributes step{{"fileName", "content/images/story/HarbourDawn.jpg"},
+                              {"fontLabel", "FONT_DIALOGS_WHITE"},
+                              {"textLabel", "STORY_CLOSE_TEXT"},
+                              {"timeout", "3000"}};
+    game.app().launchState(GameFlow::instance().createScreen("StaticTextScreen", step).release());
+    game.run(1000);
+    keepShot(game, "statictext");
+    const Rect line(0, 354, 1024, 60);
+    EXPECT_GT(game.screenshot().count(line, [](const Color& c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 400)
+        << "white lettering across the middle";
+    StaticScreenStepPlayer player;
+    std::string problem;
+    ASSERT_TRUE(player.play(game, problem)) << problem;
+    ASSERT_TRUE(game.runUntil([&] { return game.count<CreditsScreen>() == 1; }, 1000));
 }
 
 }  // namespace
