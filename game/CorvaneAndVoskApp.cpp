@@ -32,6 +32,8 @@
 #include "game/scenescreen/CVScene.h"
 #include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
+#include "game/story/StaticImageScreen.h"
+#include "game/story/StaticTextScreen.h"
 #include <SDL/SDL.h>
 #include <algorithm>
 #include <cstdlib>
@@ -90,6 +92,8 @@ void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
     GameFlow::instance().registerStepType("journal", createJournalStepScreen);
     GameFlow::instance().registerStepType("Diary", createDiaryStepScreen);
+    GameFlow::instance().registerStepType("StaticImageScreen", StaticImageScreen::fromStep);
+    GameFlow::instance().registerStepType("StaticTextScreen", StaticTextScreen::fromStep);
 }
 
 void CorvaneAndVoskApp::init() {

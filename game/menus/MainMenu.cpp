@@ -18,6 +18,7 @@
 #include "game/flow/GameFlow.h"
 #include "game/journal/JournalScreen.h"
 #include "game/menus/CreditsScreen.h"
+#include "game/menus/MiniGamesMenu.h"
 #include "game/menus/OptionsMenu.h"
 #include "game/menus/PaperDialog.h"
 #include "game/menus/PlayerProfilesMenu.h"
@@ -157,8 +158,7 @@ void MainMenu::buttonEvent(int id, int kind) {
     case ExitButton: launchQuit(); break;
     case ProfilesButton: (new PlayerProfilesMenu(context, false))->launch(context.app); break;
     case StorySoFarButton: (new JournalScreen(4, -1, true))->launch(context.app); break;
-    // The puzzles menu is not in the game yet: this stays quiet.
-    case PuzzlesButton:
+    case PuzzlesButton: close(ToPuzzles); break;
     default: break;
     }
 }
@@ -211,6 +211,7 @@ void MainMenu::onLeft(int result) {
         if (std::unique_ptr<GameState> next = GameFlow::instance().advanceOrMainMenu(false))
             app.launchState(next.release());
         break;
+    case ToPuzzles: app.launchState(new MiniGamesMenu(1, context.profiles)); break;
     case QuitGame: app.requestQuit(); break;
     default: break;
     }

@@ -3,19 +3,19 @@
 #include "engine/app/GameState.h"
 #include "game/CorvaneAndVoskApp.h"
 #include "game/flow/GameFlow.h"
+#include "game/menus/MiniGamesMenu.h"
 
 namespace {
 // The main menu as reached from the story.
 constexpr int kMainMenuFromStory = 12;
-// There is no puzzles menu yet: a replayed puzzle goes back to the main menu
-// as the game shows it at start.
-constexpr int kMainMenuForReplay = 13;
+// A replayed puzzle goes back to the puzzles menu, which shows the page it was on.
+constexpr int kPuzzlesMenuPage = 1;
 
 class GamePuzzleExits final : public PuzzleExits {
 public:
     std::unique_ptr<GameState> nextStoryScreen() override { return GameFlow::instance().advanceOrMainMenu(true); }
     std::unique_ptr<GameState> mainMenu() override { return CorvaneAndVoskApp::createMainMenu(kMainMenuFromStory); }
-    std::unique_ptr<GameState> replayMenu() override { return CorvaneAndVoskApp::createMainMenu(kMainMenuForReplay); }
+    std::unique_ptr<GameState> replayMenu() override { return std::make_unique<MiniGamesMenu>(kPuzzlesMenuPage); }
 };
 
 GamePuzzleExits gameExits;

@@ -27,6 +27,7 @@ bool generate(const std::string& root) {
         {"logos and intro", writeIntroContent},
         {"painted scenes", writeScenes},
         {"dialog characters", writeCharacters},
+        {"story screens", writeStoryScreens},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

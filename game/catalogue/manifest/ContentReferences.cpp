@@ -16,6 +16,10 @@ const char* const kFiles[] = {
     "content/config/Credits.xml",
     // The journal and Vosk's diary with his schematic notes.
     "content/messages/Journal.xml", "content/messages/Diary.xml", "content/messages/DiarySchematic.xml",
+    // The puzzles menu's cover for a puzzle still to come, and the story's
+    // picture and text screens.
+    "content/images/menus/MiniGamesMenu/Coming.png", "content/images/story/HarbourGazette.jpg",
+    "content/images/story/HarbourDawn.jpg",
 };
 
 const char* const kLabelIds[] = {

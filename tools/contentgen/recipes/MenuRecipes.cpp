@@ -137,7 +137,9 @@ void addMenuRecipes(RecipeRegistry& r) {
     // Mini-games menu: a green baize board, the padlock and thirty tiles.
     r.add(kMenus + "MiniGamesMenuBG.jpg", backdrop(Ground::GreenBaize, 0x6A3Eu, [](cairo_t* cr, int w, int h) {
               drawWoodFrame(cr, 0, 0, w, h, 40, 0x6A3Fu);
-              drawLettering(cr, "Puzzles", w / 2.0, 110, 56, palette::kBrassLight, palette::kBrass);
+              drawLettering(cr, "Puzzles", w / 2.0, 84, 50, palette::kBrassLight, palette::kBrass);
+              // The card the chapter's title is written on in black ink (from x 440, y 103).
+              drawPaperPanel(cr, 405, 96, 222, 52, 0x6A40u);
           }));
     r.add(kMenus + "MiniGamesMenu/Lock.jpg", sprite(250, 230, [](cairo_t* cr, int w, int h) {
               cairo_rectangle(cr, 28, 28, w - 56, h - 56);
