@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/app/GameState.h"
+#include "game/minigames/MgLetterPuzzle.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
 
@@ -66,10 +67,8 @@ const PuzzleClass kCreators[] = {
     {"MgMemory", [](const MiniGameSlot& s) -> GameState* { return new MgMemory(s.variant, kPopOnLeave, kReplayMode); }},
     {"MgPotionMixing",
      [](const MiniGameSlot& s) -> GameState* { return new MgPotionMixing(s.variant, kPopOnLeave, kReplayMode); }},
-    // MgLetterPuzzle (tiles 1013, 1032, 1054, 1061, 1062) comes in here, with
-    // #include "game/minigames/MgLetterPuzzle.h" above:
-    //   {"MgLetterPuzzle",
-    //    [](const MiniGameSlot& s) -> GameState* { return new MgLetterPuzzle(s.variant, kPopOnLeave, kReplayMode); }},
+    {"MgLetterPuzzle",
+     [](const MiniGameSlot& s) -> GameState* { return new MgLetterPuzzle(s.variant, kPopOnLeave, kReplayMode); }},
 };
 
 const PuzzleClass* creatorOf(const MiniGameSlot& slot) {
