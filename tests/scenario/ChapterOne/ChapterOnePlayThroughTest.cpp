@@ -1,4 +1,4 @@
-// Chapter one played from a first start to the menu after its closing dialog,
+// Chapter one played from a first start to the menu after its closing screens,
 // through the real game with real input, by the automated player.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/gui/MenuButton.h"
+#include "game/menus/CreditsScreen.h"
 #include "engine/gui/MessageQuestionDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/save/PlayerProfile.h"
@@ -21,9 +22,12 @@
 #include "game/menus/QuitDialogScreen.h"
 #include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
+#include "tests/scenario/JournalStepPlayer.h"
+#include "tests/scenario/LetterPuzzleStepPlayer.h"
 #include "tests/scenario/MemoryStepPlayer.h"
 #include "tests/scenario/PotionStepPlayer.h"
 #include "tests/scenario/SceneStepPlayer.h"
+#include "tests/scenario/StaticScreenStepPlayer.h"
 #include "tests/scenario/StoryPlayer.h"
 
 namespace {
@@ -66,11 +70,35 @@ bool reachMainMenu(GameScenario& game) {
     return game.runUntil([&] { return game.onTop("MAIN_MENU") || game.onTop("PLAYER_NAME_ENTRY"); }, 4000);
 }
 
-// Which player each kind of story step needs.
-const std::map<std::string, std::string> kPlayerOfStep = {
-    {"StoryDialog", "dialog"}, {"scene", "scene"}, {"MgMemory", "memory"}, {"MgPotionMixing", "potion"}};
+// The credits that follow the story's closing text: a click sends them off.
+class CreditsStepPlayer final : public StepPlayer {
+public:
+    const char* name() const override { return "credits"; }
+    bool handles(GameScenario& game) const override {
+        return dynamic_cast<CreditsScreen*>(game.app().topState()) != nullptr;
+    }
+    bool play(GameScenario& game, std::string& problem) override {
+        game.run(1000);
+        game.click(512, 384);
+        if (game.runUntil([&] { return game.count<CreditsScreen>() == 0; }, 3000)) return true;
+        problem = "the credits did not leave on a click";
+        return false;
+    }
+};
 
-TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
+// Which players each kind of story step needs, in the order they play.
+const std::map<std::string, std::vector<std::string>> kPlayersOfStep = {
+    {"StoryDialog", {"dialog"}},
+    {"scene", {"scene"}},
+    {"MgMemory", {"memory"}},
+    {"MgPotionMixing", {"potion"}},
+    {"MgLetterPuzzle", {"tile puzzle"}},
+    {"journal", {"journal"}},
+    {"Diary", {"journal"}},
+    {"StaticImageScreen", {"static screen"}},
+    {"StaticTextScreen", {"static screen", "credits"}}};
+
+TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     PlayerProfiles::instance().clear();
     GameFlow::instance().startNewGame();
     GameScenario game;
@@ -102,11 +130,15 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
     story.add(std::make_unique<SceneStepPlayer>());
     story.add(std::move(memory));
     story.add(std::move(potion));
+    story.add(std::make_unique<LetterPuzzleStepPlayer>());
+    story.add(std::make_unique<JournalStepPlayer>());
+    story.add(std::make_unique<StaticScreenStepPlayer>());
+    story.add(std::make_unique<CreditsStepPlayer>());
 
     const int steps = flow.stepCount();
     std::string problem;
     const bool finished = story.playUntil(
-        [&] { return flow.getCurrentStep() >= steps && game.onTop("MAIN_MENU"); }, steps + 5, problem);
+        [&] { return flow.getCurrentStep() >= steps && game.onTop("MAIN_MENU"); }, steps + 8, problem);
     ASSERT_TRUE(finished) << problem;
 
     // Every step was played once, in order, by the player its kind needs.
@@ -116,7 +148,10 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingDialog) {
         const std::string& type = flow.getStep(i)->type;
         scenes += type == "scene";
         dialogCount += type == "StoryDialog";
-        expected.push_back(kPlayerOfStep.count(type) ? kPlayerOfStep.at(type) : type);
+        if (kPlayersOfStep.count(type))
+            for (const std::string& player : kPlayersOfStep.at(type)) expected.push_back(player);
+        else
+            expected.push_back(type);
     }
     EXPECT_EQ(story.getPlayed(), expected);
     // The replay menu lists chapter one's puzzles with these variants.
