@@ -135,7 +135,7 @@ void BM_SceneFrame(benchmark::State& state) {
     }
     state.counters["items"] = double(scene->getLiveItems().size());
 }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The items alone, through their renderers: what the screen's panel, goal
 // list and buttons add is the difference to a whole frame.
@@ -153,7 +153,7 @@ void BM_SceneFrame_ItemsOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_SceneFrame_ItemsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame_ItemsOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Baseline: the same pictures drawn in one pass of bare GL quads, sampled with
 // `filter` (linear: as every picture was drawn before; nearest: the cheapest a
@@ -201,10 +201,10 @@ void rawGLFrame(benchmark::State& state, GLint filter) {
 }
 
 void BM_SceneFrame_RawGLBaseline(benchmark::State& state) { rawGLFrame(state, GL_LINEAR); }
-BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_SceneFrame_RawGLNearestBaseline(benchmark::State& state) { rawGLFrame(state, GL_NEAREST); }
-BENCHMARK(BM_SceneFrame_RawGLNearestBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame_RawGLNearestBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Entering: the screen built from its story step, launched (item file, rules,
 // pictures, catalogue) and its first frame drawn. The 500 ms fade-in that
@@ -242,7 +242,7 @@ void BM_SceneEntry(benchmark::State& state) {
     // Texture memory the scene screen added: its items and its own panels and buttons.
     state.counters["texture_MB"] = double(sceneBytes) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 void addWithCompanion(std::vector<std::string>& files, const std::string& path) {
     files.push_back(path);
@@ -283,10 +283,10 @@ void decodeFiles(benchmark::State& state, bool withScreen) {
 }
 
 void BM_SceneEntry_DecodeBaseline(benchmark::State& state) { decodeFiles(state, false); }
-BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 void BM_SceneEntry_DecodeAllBaseline(benchmark::State& state) { decodeFiles(state, true); }
-BENCHMARK(BM_SceneEntry_DecodeAllBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SceneEntry_DecodeAllBaseline)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 }  // namespace
 
