@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
+#include <tinyxml.h>
 
 #include <cstdlib>
 #include <memory>
@@ -13,7 +14,9 @@
 
 #include "engine/render/GLGraphics.h"
 #include "engine/render/GLTexture.h"
+#include "engine/render/ResourceManager.h"
 #include "engine/render/SDLSurfaceImage.h"
+#include "engine/render/XmlFile.h"
 #include "engine/render/Texture.h"
 #include "engine/save/PlayerProfile.h"
 #include "engine/save/PlayerProfiles.h"
@@ -62,6 +65,33 @@ CVScene* showScene() {
     return player.scene();
 }
 
+bool isAnimation(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0; }
+
+// An item drawn by an animation (the backdrop): its pictures where the first
+// key frame puts them.
+struct AnimationPicture {
+    std::string path;
+    double x = 0, y = 0;
+};
+std::vector<AnimationPicture> animationPictures(const std::string& path) {
+    std::vector<AnimationPicture> pictures;
+    TiXmlDocument doc;
+    if (!loadXmlDocument(doc, path) || !doc.RootElement()) return pictures;
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const TiXmlElement* object = doc.RootElement()->FirstChildElement("Object"); object;
+         object = object->NextSiblingElement("Object")) {
+        const char* file = object->Attribute("file");
+        const TiXmlElement* key = object->FirstChildElement("KeyFrame");
+        if (!file || !key) continue;
+        AnimationPicture picture;
+        picture.path = folder + file;
+        key->QueryDoubleAttribute("x", &picture.x);
+        key->QueryDoubleAttribute("y", &picture.y);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
 // What a frame of the scene shows, as plain textures at their places.
 struct ScenePictures {
     struct Placed {
@@ -72,11 +102,21 @@ struct ScenePictures {
         for (const auto& entry : scene.getLiveItems()) {
             if (!entry->renderer || !entry->renderer->isVisible()) continue;
             const ItemDefinition& item = *entry->item;
-            placed.push_back({std::make_unique<GLTexture>(item.sceneFolder + item.image), int(item.x), int(item.y)});
+            const std::string path = item.sceneFolder + item.image;
+            if (isAnimation(path))
+                addAnimationPictures(item, path);
+            else
+                placed.push_back({std::make_unique<GLTexture>(path), int(item.x), int(item.y)});
         }
         placed.push_back({std::make_unique<GLTexture>("content/images/scenegui/BottomPanelSmall.jpg"), 0, 618});
     }
     std::vector<Placed> placed;
+
+private:
+    void addAnimationPictures(const ItemDefinition& item, const std::string& path) {
+        for (const AnimationPicture& picture : animationPictures(path))
+            placed.push_back({std::make_unique<GLTexture>(picture.path), int(item.x + picture.x), int(item.y + picture.y)});
+    }
 };
 
 void BM_SceneFrame(benchmark::State& state) {
@@ -95,10 +135,30 @@ void BM_SceneFrame(benchmark::State& state) {
     }
     state.counters["items"] = double(scene->getLiveItems().size());
 }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Baseline: the same pictures drawn in one pass of bare GL quads.
-void BM_SceneFrame_RawGLBaseline(benchmark::State& state) {
+// The items alone, through their renderers: what the screen's panel, goal
+// list and buttons add is the difference to a whole frame.
+void BM_SceneFrame_ItemsOnly(benchmark::State& state) {
+    CVScene* scene = showScene();
+    if (!scene) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    GLGraphics* graphics = game().app().getGraphics();
+    for (auto _ : state) {
+        graphics->clear();
+        for (const auto& entry : scene->getLiveItems())
+            if (entry->renderer && entry->renderer->isVisible()) entry->renderer->draw(*graphics);
+        glFinish();
+    }
+}
+BENCHMARK(BM_SceneFrame_ItemsOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Baseline: the same pictures drawn in one pass of bare GL quads, sampled with
+// `filter` (linear: as every picture was drawn before; nearest: the cheapest a
+// one-to-one copy can be on the software rasteriser).
+void rawGLFrame(benchmark::State& state, GLint filter) {
     CVScene* scene = showScene();
     if (!scene) {
         state.SkipWithError("no scene: build the content with the painted scenes");
@@ -106,6 +166,11 @@ void BM_SceneFrame_RawGLBaseline(benchmark::State& state) {
     }
     ScenePictures pictures(*scene);
     GLGraphics* graphics = game().app().getGraphics();
+    for (const ScenePictures::Placed& p : pictures.placed) {
+        p.texture->bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
     for (auto _ : state) {
         graphics->clear();
         glEnable(GL_TEXTURE_2D);
@@ -134,7 +199,12 @@ void BM_SceneFrame_RawGLBaseline(benchmark::State& state) {
     }
     state.counters["items"] = double(pictures.placed.size());
 }
-BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_SceneFrame_RawGLBaseline(benchmark::State& state) { rawGLFrame(state, GL_LINEAR); }
+BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_SceneFrame_RawGLNearestBaseline(benchmark::State& state) { rawGLFrame(state, GL_NEAREST); }
+BENCHMARK(BM_SceneFrame_RawGLNearestBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Entering: the screen built from its story step, launched (item file, rules,
 // pictures, catalogue) and its first frame drawn. The 500 ms fade-in that
@@ -147,11 +217,13 @@ void BM_SceneEntry(benchmark::State& state) {
         return;
     }
     ScenePlayer player(g);
+    long long sceneBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         while (g.app().topState()) g.app().popState();
         g.frame(0);
         ItemRegistry::instance().clearAll();
+        const long long before = GLTexture::getUploadedBytes();
         state.ResumeTiming();
         if (!player.startStep(step)) {
             state.SkipWithError("the scene did not start");
@@ -159,6 +231,7 @@ void BM_SceneEntry(benchmark::State& state) {
         }
         glFinish();
         state.PauseTiming();
+        sceneBytes = GLTexture::getUploadedBytes() - before;
         const bool started = player.waitForGoals(3000);
         state.ResumeTiming();
         if (!started) {
@@ -166,24 +239,39 @@ void BM_SceneEntry(benchmark::State& state) {
             return;
         }
     }
+    // Texture memory the scene screen added: its items and its own panels and buttons.
+    state.counters["texture_MB"] = double(sceneBytes) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
-// Baseline: decoding every picture of the scene's item file (with the alpha
-// companions of JPEGs) and nothing else.
-void BM_SceneEntry_DecodeBaseline(benchmark::State& state) {
-    if (!showScene()) {
+void addWithCompanion(std::vector<std::string>& files, const std::string& path) {
+    files.push_back(path);
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && path.compare(dot, std::string::npos, ".jpg") == 0)
+        files.push_back(path.substr(0, dot) + "_.jpg");
+}
+
+// Baselines: decoding every picture of the scene's item file (with the alpha
+// companions of JPEGs) and nothing else; and the same with the pictures of the
+// scene screen's own catalogue that the screen loads (panel, buttons, pickup).
+void decodeFiles(benchmark::State& state, bool withScreen) {
+    CVScene* scene = showScene();
+    if (!scene) {
         state.SkipWithError("no scene: build the content with the painted scenes");
         return;
     }
     std::vector<std::string> files;
     for (const ItemDefinition& item : readSceneItems(SceneIndex::shared(), sceneId())) {
         const std::string path = item.sceneFolder + item.image;
-        files.push_back(path);
-        const size_t dot = path.rfind('.');
-        if (dot != std::string::npos && path.compare(dot, std::string::npos, ".jpg") == 0)
-            files.push_back(path.substr(0, dot) + "_.jpg");
+        if (!isAnimation(path))
+            addWithCompanion(files, path);
+        else
+            for (const AnimationPicture& picture : animationPictures(path)) addWithCompanion(files, picture.path);
     }
+    if (withScreen)
+        for (const CatalogueEntry& entry : catalogue(CatalogueName::SceneScreen))
+            if (entry.kind == ResourceKind::Texture && scene->getResources()->isLoaded(entry.id))
+                addWithCompanion(files, entry.path);
     for (auto _ : state) {
         for (const std::string& file : files) {
             SDL_Surface* s = SDLSurfaceImage::decodeFile(file);
@@ -193,7 +281,12 @@ void BM_SceneEntry_DecodeBaseline(benchmark::State& state) {
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SceneEntry_DecodeBaseline(benchmark::State& state) { decodeFiles(state, false); }
+BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
+
+void BM_SceneEntry_DecodeAllBaseline(benchmark::State& state) { decodeFiles(state, true); }
+BENCHMARK(BM_SceneEntry_DecodeAllBaseline)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 }  // namespace
 

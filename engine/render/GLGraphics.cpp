@@ -1,5 +1,6 @@
 #include "engine/render/GLGraphics.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <GL/gl.h>
@@ -44,6 +45,8 @@ struct TexCoords {
     }
 };
 
+bool whole(float v) { return std::floor(v) == v; }
+
 void setOrtho2DState(int width, int height, int depth) {
     glEnable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
@@ -67,6 +70,7 @@ void setFlatState() {
 
 void GLGraphics::initialise(int width, int height, int depthRange) {
     windowHeight = height;
+    pixelAligned = true;
     glEnable(GL_TEXTURE_2D);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glViewport(0, 0, width, height);
@@ -81,13 +85,21 @@ void GLGraphics::initialise(int width, int height, int depthRange) {
     if (!stencil) std::puts("GLGraphics: no stencil buffer, outlines are off");
 }
 
-void GLGraphics::resetTransform() { glLoadIdentity(); }
+void GLGraphics::resetTransform() {
+    glLoadIdentity();
+    pixelAligned = true;
+}
 
-void GLGraphics::clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+// The depth buffer shares its storage with the stencil, so clearing it alone
+// rewrites every pixel around the stencil bits: on a software rasteriser that
+// costs more than the colour clear. Flat drawing never tests depth, so it is
+// cleared only once a perspective set-up has turned depth testing on.
+void GLGraphics::clear() { glClear(depthInUse ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT); }
 
 void GLGraphics::setup2D(int width, int height, int depthRange) {
     setOrtho2DState(width, height, depthRange);
     setFlatState();
+    pixelAligned = true;
 }
 
 void GLGraphics::setup3D(int width, int height, int) {
@@ -109,6 +121,9 @@ void GLGraphics::setup3D(int width, int height, int) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_COLOR_MATERIAL);
     glLoadIdentity();
+    // A perspective projection never maps texels one to one.
+    pixelAligned = false;
+    depthInUse = true;
 }
 
 void GLGraphics::swapBuffers() { SDL_GL_SwapBuffers(); }
@@ -141,6 +156,7 @@ void GLGraphics::drawImageScaled(int x, int y, int w, int h, Texture* texture, c
     if (!drawable(texture)) return;
     setColor(color);
     bindTexture(texture);
+    texture->setExactSampling(texelExact(w, h, src));
     glPushMatrix();
     const TexCoords tc(texture, src);
     const float hw = float(w) * 0.5f;
@@ -168,9 +184,23 @@ void GLGraphics::setBlending(bool on) {
     if (on) glEnable(GL_BLEND);
 }
 
-void GLGraphics::pushTransform() { glPushMatrix(); }
+bool GLGraphics::texelExact(int w, int h, const RectF& src) const {
+    return pixelAligned && float(w) == std::fabs(src.right - src.left) && float(h) == std::fabs(src.bottom - src.top) &&
+           whole(src.left) && whole(src.top);
+}
 
-void GLGraphics::popTransform() { glPopMatrix(); }
+void GLGraphics::pushTransform() {
+    glPushMatrix();
+    if (transformDepth < int(savedAligned.size())) savedAligned[size_t(transformDepth)] = pixelAligned;
+    ++transformDepth;
+}
+
+void GLGraphics::popTransform() {
+    glPopMatrix();
+    if (transformDepth == 0) return;
+    --transformDepth;
+    pixelAligned = transformDepth < int(savedAligned.size()) ? savedAligned[size_t(transformDepth)] : false;
+}
 
 void GLGraphics::drawLine(const PointF& from, const PointF& to, float width, bool smooth, const Color& color) {
     setColor(color);
@@ -193,11 +223,20 @@ void GLGraphics::setClipping(bool on) {
         glDisable(GL_SCISSOR_TEST);
 }
 
-void GLGraphics::translate(float x, float y) { glTranslatef(x, y, 0.0f); }
+void GLGraphics::translate(float x, float y) {
+    glTranslatef(x, y, 0.0f);
+    if (!whole(x) || !whole(y)) pixelAligned = false;
+}
 
-void GLGraphics::rotate(float angle, float x, float y, float z) { glRotatef(angle, x, y, z); }
+void GLGraphics::rotate(float angle, float x, float y, float z) {
+    glRotatef(angle, x, y, z);
+    if (angle != 0.0f) pixelAligned = false;
+}
 
-void GLGraphics::scale(float sx, float sy) { glScalef(sx, sy, 1.0f); }
+void GLGraphics::scale(float sx, float sy) {
+    glScalef(sx, sy, 1.0f);
+    if (sx != 1.0f || sy != 1.0f) pixelAligned = false;
+}
 
 void GLGraphics::markOutline(int x, int y, Texture* texture, int d, float alphaThreshold, int w, int h,
                              const RectF& src) {
@@ -257,6 +296,7 @@ void GLGraphics::drawImageQuad(Texture* texture, const PointF& p1, const PointF&
     if (!drawable(texture)) return;
     setColor(color);
     bindTexture(texture);
+    texture->setExactSampling(false);
     glPushMatrix();
     const TexCoords tc(texture, src);
     const float z = float(depth);

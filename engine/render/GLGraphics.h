@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Graphics.h"
 
 // Graphics on fixed-function OpenGL 1.x in immediate mode, in a 2-D orthographic
@@ -48,7 +50,20 @@ private:
     void markOutline(int x, int y, Texture* texture, int thickness, float alphaThreshold, int w, int h,
                      const RectF& src);
 
+    // True when the region lands texel for texel on whole pixels: sampling the
+    // nearest texel then gives exactly what linear filtering would, for a
+    // fraction of the software rasteriser's work.
+    bool texelExact(int w, int h, const RectF& src) const;
+
     // Window height from initialise: the scissor box is flipped against it.
     int windowHeight = 0;
     bool stencil = false;
+    // Set by the perspective set-up, the only one that tests depth.
+    bool depthInUse = false;
+    // Whether the model-view matrix, as set through this object, only moves by
+    // whole pixels; saved and restored with push and pop. A stack deeper than
+    // the saved levels counts as not aligned until it unwinds.
+    bool pixelAligned = true;
+    std::array<bool, 32> savedAligned{};
+    int transformDepth = 0;
 };

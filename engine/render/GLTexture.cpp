@@ -14,6 +14,7 @@
 namespace {
 
 int liveTextures = 0;
+long long uploadedBytes = 0;
 
 constexpr Uint32 kRMask = 0x000000FF;
 constexpr Uint32 kGMask = 0x0000FF00;
@@ -163,6 +164,24 @@ std::string upperExtension(const std::string& path, size_t& dot) {
     return ext;
 }
 
+// The brightness of a 24-bit colour pixel does not depend on the order of its
+// three bytes, so the decoder's rows are read as they are.
+bool brightnessAsAlpha(const SDL_Surface* mask, SDL_Surface* picture) {
+    const SDL_PixelFormat* f = mask->format;
+    if (f->BytesPerPixel != 3 || f->Amask != 0 || (f->Rmask | f->Gmask | f->Bmask) != 0xFFFFFFu) return false;
+    if (SDL_MUSTLOCK(mask) || !mask->pixels || picture->format->BytesPerPixel != 4) return false;
+    if (mask->w > picture->w || mask->h > picture->h) return false;
+    for (int y = 0; y < mask->h; ++y) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        const Uint8* m = static_cast<const Uint8*>(mask->pixels) + y * mask->pitch;
+        for (int x = 0; x < mask->w; ++x, m += 3) {
+            const Uint32 a = (Uint32(m[0]) + m[1] + m[2]) / 3;
+            p[x] = (p[x] & ~kAMask) | (a << 24);
+        }
+    }
+    return true;
+}
+
 // JPEG has no alpha, so a picture may come with a grey companion file
 // ("name_.JPG") whose brightness becomes the picture's alpha.
 void applyAlphaCompanion(const std::string& path, int width, int height, SDL_Surface* picture) {
@@ -174,6 +193,10 @@ void applyAlphaCompanion(const std::string& path, int width, int height, SDL_Sur
     if (!decoded) return;
     // A mask of another size would not line up with the picture.
     const bool sameSize = decoded->w == width && decoded->h == height;
+    if (sameSize && brightnessAsAlpha(decoded, picture)) {
+        SDL_FreeSurface(decoded);
+        return;
+    }
     SDL_Surface* mask = sameSize ? SDLSurfaceImage::padToPowerOfTwo(decoded) : nullptr;
     SDL_FreeSurface(decoded);
     if (!mask) return;
@@ -231,6 +254,8 @@ GLTexture::~GLTexture() {
 
 int GLTexture::getTextureCount() { return liveTextures; }
 
+long long GLTexture::getUploadedBytes() { return uploadedBytes; }
+
 void GLTexture::loadFromFile() {
     SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path);
     SDL_Surface* padded = SDLSurfaceImage::padToPowerOfTwo(decoded);
@@ -266,6 +291,11 @@ void GLTexture::upload() {
     // its size for hit tests, and restore() may still upload it later.
     texWidth = r.name ? r.texWidth : 0;
     texHeight = r.name ? r.texHeight : 0;
+    nearest = false;
+    // A restore without a release first replaces what was counted for the old name.
+    uploadedBytes -= glBytes;
+    glBytes = (long long)texWidth * texHeight * (r.format == GL_RGB ? 3 : 4);
+    uploadedBytes += glBytes;
 }
 
 void GLTexture::drop() {
@@ -291,8 +321,18 @@ void GLTexture::release() {
         const GLuint name = GLuint(glName);
         glDeleteTextures(1, &name);
     }
+    uploadedBytes -= glBytes;
+    glBytes = 0;
     glName = -1;
     texWidth = texHeight = 0;
+}
+
+void GLTexture::setExactSampling(bool on) {
+    if (on == nearest || glName < 0) return;
+    nearest = on;
+    const GLint filter = on ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GLTexture::restore() {

@@ -34,6 +34,7 @@ public:
     void bind() override;
     void restore() override;
     void release() override;
+    void setExactSampling(bool on) override;
 
     int getWidth() const override { return width; }
     int getHeight() const override { return height; }
@@ -47,6 +48,9 @@ public:
 
     // Number of textures alive with pixels.
     static int getTextureCount();
+    // Bytes of pixels held by the GL for every texture uploaded and not yet
+    // released: the texture memory in use.
+    static long long getUploadedBytes();
 
 private:
     void loadFromFile();
@@ -60,6 +64,10 @@ private:
     int height = 0;
     int texWidth = 0;
     int texHeight = 0;
+    long long glBytes = 0;
+    // The filter the GL texture has now: linear from the upload, nearest while
+    // drawn one to one.
+    bool nearest = false;
     std::unique_ptr<Image> image;
     bool loaded = false;
 };

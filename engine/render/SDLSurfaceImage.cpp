@@ -143,6 +143,34 @@ bool readAll(SDL_RWops* rw, std::vector<uint8_t>& out) {
     }
 }
 
+// Whole rows copied into a blank RGBA surface for the two layouts pictures come
+// in (24-bit colour from the JPEG decoder, our own 32-bit RGBA); the general
+// blitter converts pixel by pixel through the format and costs several times
+// the decoding. False, with nothing written, for any other layout.
+bool copyPlainRows(SDL_Surface* from, SDL_Surface* to) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || SDL_MUSTLOCK(from) || !from->pixels) return false;
+    if (from->flags & SDL_SRCCOLORKEY) return false;
+    const SDL_PixelFormat* f = from->format;
+    const size_t w = size_t(from->w);
+    if (f->BytesPerPixel == 4 && f->Rmask == kRMask && f->Gmask == kGMask && f->Bmask == kBMask &&
+        f->Amask == kAMask) {
+        for (int y = 0; y < from->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(to->pixels) + size_t(y) * size_t(to->pitch),
+                        static_cast<const uint8_t*>(from->pixels) + size_t(y) * size_t(from->pitch), w * 4);
+        return true;
+    }
+    if (f->BytesPerPixel != 3 || f->Amask != 0 || (f->Rmask | f->Gmask | f->Bmask) != 0xFFFFFFu) return false;
+    if (f->Rshift % 8 || f->Gshift % 8 || f->Bshift % 8) return false;
+    const size_t r = f->Rshift / 8, g = f->Gshift / 8, b = f->Bshift / 8;
+    for (int y = 0; y < from->h; ++y) {
+        const uint8_t* in = static_cast<const uint8_t*>(from->pixels) + size_t(y) * size_t(from->pitch);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * size_t(to->pitch));
+        for (size_t x = 0; x < w; ++x, in += 3)
+            out[x] = Uint32(in[r]) | Uint32(in[g]) << 8 | Uint32(in[b]) << 16 | kAMask;
+    }
+    return true;
+}
+
 }  // namespace
 
 SDLSurfaceImage::SDLSurfaceImage() : graphics(new SDLImageGraphics(this)) {}
@@ -256,7 +284,7 @@ SDL_Surface* SDLSurfaceImage::padToPowerOfTwo(SDL_Surface* source) {
     // Without the per-surface alpha flag the blit copies alpha instead of
     // blending onto the blank target.
     SDL_SetAlpha(source, 0, 0);
-    SDL_BlitSurface(source, nullptr, padded, nullptr);
+    if (!copyPlainRows(source, padded)) SDL_BlitSurface(source, nullptr, padded, nullptr);
     return padded;
 }
 

@@ -27,4 +27,10 @@ public:
 
     // The software copy of the pixels, or null when nothing loaded.
     virtual Image* getImage() const = 0;
+
+    // Called by the graphics with the texture bound: on for a draw that copies
+    // texels one to one onto whole pixels, where the nearest texel is exactly
+    // what filtering would give and far cheaper on a software rasteriser; off
+    // for any other draw. A texture that keeps one sampling ignores it.
+    virtual void setExactSampling(bool on) { (void)on; }
 };

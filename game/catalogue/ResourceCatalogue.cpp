@@ -22,9 +22,11 @@ Handle& handleOf(CatalogueId id) { return handles[size_t(id) < kCatalogueIdCount
 
 // The global catalogue holds every font, shared picture and piece of music of
 // the whole game, most of which the logos at start never use; its entries load
-// when a screen first asks for them. A screen's catalogue is all for that screen and loads as
-// the screen is entered.
-bool loadsOnDemand(CatalogueName name) { return name == CatalogueName::Global; }
+// when a screen first asks for them. The scene screen's catalogue names panels
+// and buttons for layouts it does not show, so it too loads only what the
+// screen looks up as it is entered. Any other screen's catalogue is all for
+// that screen and loads as the screen is entered.
+bool loadsOnDemand(CatalogueName name) { return name == CatalogueName::Global || name == CatalogueName::SceneScreen; }
 
 }  // namespace
 

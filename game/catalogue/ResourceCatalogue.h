@@ -15,9 +15,10 @@ class Texture;
 // textures as GLTexture without filter, fonts as AngelFont. Each is also kept in
 // the handle table (below) until the next registration of its id. A missing file
 // gives an empty resource and registration goes on.
-// The global catalogue's entries (here and in registerCatalogueAudio) are
-// registered to load on their first look-up, through the manager or a handle;
-// every other catalogue loads at once, as its screen is entered.
+// The global and scene-screen catalogues' entries (here and in
+// registerCatalogueAudio) are registered to load on their first look-up,
+// through the manager or a handle; every other catalogue loads at once, as its
+// screen is entered.
 // Sound and music entries are left to registerCatalogueAudio.
 void registerCatalogue(CatalogueName name, ResourceManager& manager);
 

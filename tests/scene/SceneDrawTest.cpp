@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/render/GLGraphics.h"
+#include "engine/render/GLTexture.h"
 #include "game/scene/CollectableItemRenderer.h"
 #include "game/scene/RainRenderer.h"
 #include "tests/scene/SceneFiles.h"
@@ -85,6 +86,32 @@ TEST_F(SceneDraw, ItemsAppearWhereTheyLieAndFadeWhenCollected) {
     EXPECT_TRUE(near(half, blend, 8)) << describe(half);
     frames(40);
     EXPECT_TRUE(near(drawn(120, 120), paper)) << "collected: gone";
+}
+
+// Catches a picture uploaded once per item instead of once per scene, released
+// twice (the second delete would hit a name the GL has handed on) or not
+// brought back after the window's GL context is rebuilt.
+TEST_F(SceneDraw, ItemsOfOnePictureShareOneTextureThroughAModeSwitch) {
+    const long long before = GLTexture::getUploadedBytes();
+    writeScene(item("cup", "board.png", 1, 100, 100, 0, 10) + item("saucer", "board.png", 1, 300, 100, 0, 10),
+               R"(<Rule groupId="1" typeId="10" type="0"/>)",
+               R"(<CollectGroup><Collect name="CUP" typeId="10" pick="all"/></CollectGroup>)", R"(<Rule renderer="0"/>)");
+    enterScene();
+    frames(2);
+    const auto* cup = dynamic_cast<const TexItemRenderer*>(live("cup")->renderer.get());
+    const auto* saucer = dynamic_cast<const TexItemRenderer*>(live("saucer")->renderer.get());
+    ASSERT_TRUE(cup && saucer);
+    EXPECT_EQ(cup->getTexture(), saucer->getTexture());
+    const long long boardBytes = 64 * 64 * 4;
+    EXPECT_EQ(GLTexture::getUploadedBytes() - before, boardBytes);
+
+    scene->releaseGL();
+    EXPECT_EQ(GLTexture::getUploadedBytes(), before);
+    EXPECT_EQ(hit(310, 110), "saucer") << "clicks read the kept pixels";
+    scene->restoreGL();
+    EXPECT_EQ(GLTexture::getUploadedBytes() - before, boardBytes);
+    EXPECT_TRUE(near(drawn(110, 110), boardRed));
+    EXPECT_TRUE(near(drawn(310, 110), boardRed));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/render/GLGraphics.h"
+#include "engine/render/GLTexture.h"
+#include "engine/render/SDLSurfaceImage.h"
 #include "tests/support/GLTestWindow.h"
 #include "tests/support/PixelCheck.h"
 #include "tests/support/TestTexture.h"
@@ -70,6 +73,17 @@ protected:
 };
 
 GLTestWindow* GLGraphicsTest::window = nullptr;
+
+// Pixels of one row, from x to x + count, that are neither black nor white:
+// only a filtered (smoothed) draw of a black and white picture makes them.
+int greysInRow(const GLTestWindow& w, int x, int y, int count) {
+    int greys = 0;
+    for (int i = 0; i < count; ++i) {
+        const Color c = w.readPixel(x + i, y);
+        if (c.r > 24 && c.r < 231) ++greys;
+    }
+    return greys;
+}
 
 } // namespace
 
@@ -346,4 +360,63 @@ TEST_F(GLGraphicsTest, MissingTexturesLeaveEveryStateAlone) {
     EXPECT_TRUE(pixelIs(w, 108, 120, Color(10, 20, 30)));
     EXPECT_TRUE(pixelIs(w, 120, 120, Color(10, 20, 30)));
     glDisable(GL_STENCIL_TEST);
+}
+
+// Catches the cheap one-to-one sampling leaking into draws that stretch, shrink,
+// rotate or move a picture by part of a pixel (they would turn blocky), or a
+// transform stack that forgets it was scaled once popped past its depth.
+TEST_F(GLGraphicsTest, OnlyOneToOneDrawsSkipFiltering) {
+    const GLTestWindow& w = *window;
+    // Four columns: black, white, black, white.
+    auto* image = new SDLSurfaceImage(4, 1);
+    for (int x = 0; x < 4; ++x) image->setPixel(x, 0, x % 2 ? Color::white : Color(0, 0, 0, 255));
+    GLTexture stripes(image, nullptr);
+    ASSERT_TRUE(stripes.isLoaded());
+    const RectF whole(0, 0, 4, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        bool smoothed;
+    } cases[] = {
+        {"one to one", [&] { g.drawImage(100, 100, &stripes, Color::white); }, false},
+        {"stretched", [&] { g.drawImageScaled(100, 100, 32, 1, &stripes, whole, Color::white); }, true},
+        {"scaled by the transform",
+         [&] {
+             g.pushTransform();
+             g.scale(8.0f, 1.0f);
+             g.drawImage(12, 100, &stripes, Color::white);
+             g.popTransform();
+         },
+         true},
+        {"moved by half a pixel",
+         [&] {
+             g.pushTransform();
+             g.translate(0.5f, 0.0f);
+             g.drawImage(100, 100, &stripes, Color::white);
+             g.popTransform();
+         },
+         true},
+        {"quad", [&] { g.drawImageQuad(&stripes, {100, 100}, {132, 100}, {132, 101}, {100, 101}, whole, Color::white); },
+         true},
+        {"whole-pixel move after the pops",
+         [&] {
+             for (int i = 0; i < 40; ++i) g.pushTransform();
+             g.scale(8.0f, 1.0f);
+             for (int i = 0; i < 40; ++i) g.popTransform();
+             g.translate(1.0f, 0.0f);
+             g.drawImage(99, 100, &stripes, Color::white);
+             g.resetTransform();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        g.clear();
+        c.draw();
+        EXPECT_EQ(greysInRow(w, 96, 100, 40) > 0, c.smoothed) << c.what;
+    }
+    g.clear();
+    g.drawImage(100, 100, &stripes, Color::white);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_TRUE(pixelIs(w, 100 + x, 100, x % 2 ? Color::white : Color(0, 0, 0))) << "texel " << x;
 }

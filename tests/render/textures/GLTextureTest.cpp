@@ -286,6 +286,60 @@ TEST_F(GLTextureTest, TexturesSurviveANewGLContext) {
     expectFrameDrawn(frame, 200, 100);
 }
 
+// Catches texture memory counted twice by a restore, left counted after a
+// release or a delete, or counted at the picture's size instead of the padded one.
+TEST_F(GLTextureTest, TextureMemoryFollowsUploadsReleasesAndRestores) {
+    const long long before = GLTexture::getUploadedBytes();
+    const long long frameBytes = 128 * 64 * 4;
+    {
+        ResourceManager resources;
+        resources.addTexture("TEST_TEX_FRAME", new GLTexture(image("frame_100x60.png")));
+        Texture* frame = resources.getTexture("TEST_TEX_FRAME");
+        EXPECT_EQ(GLTexture::getUploadedBytes() - before, frameBytes);
+        frame->restore();
+        EXPECT_EQ(GLTexture::getUploadedBytes() - before, frameBytes) << "restored without a release";
+        resources.releaseGL(ResourceManager::All);
+        resources.releaseGL(ResourceManager::All);
+        EXPECT_EQ(GLTexture::getUploadedBytes(), before);
+        resources.restoreGL(ResourceManager::All);
+        EXPECT_EQ(GLTexture::getUploadedBytes() - before, frameBytes);
+        expectFrameDrawn(frame, 10, 10);
+    }
+    EXPECT_EQ(GLTexture::getUploadedBytes(), before);
+}
+
+// Catches the row copy for decoded JPEG colour getting its bytes in the wrong
+// order, running past a row's end or losing the companion's brightness.
+TEST_F(GLTextureTest, ColourLayoutsPadToTheSamePixels) {
+    struct Layout {
+        Uint32 r, g, b;
+    } layouts[] = {{0x0000FF, 0x00FF00, 0xFF0000}, {0xFF0000, 0x00FF00, 0x0000FF}};
+    for (const Layout& l : layouts) {
+        // An odd width, so that rows carry padding bytes.
+        SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 3, 24, l.r, l.g, l.b, 0);
+        ASSERT_NE(source, nullptr);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const Uint32 pixel = SDL_MapRGB(source->format, Uint8(40 * x), Uint8(70 * y), Uint8(10 + x + y));
+                Uint8* p = static_cast<Uint8*>(source->pixels) + y * source->pitch + x * 3;
+                p[0] = Uint8(pixel);
+                p[1] = Uint8(pixel >> 8);
+                p[2] = Uint8(pixel >> 16);
+            }
+        SDLSurfaceImage padded(SDLSurfaceImage::padToPowerOfTwo(source));
+        SDL_FreeSurface(source);
+        ASSERT_EQ(padded.getWidth(), 8);
+        ASSERT_EQ(padded.getHeight(), 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const Color c = padded.getPixel(x, y);
+                const Color expected = x < 5 && y < 3 ? Color(40 * x, 70 * y, 10 + x + y, 255) : Color(0, 0, 0, 0);
+                EXPECT_TRUE(c.r == expected.r && c.g == expected.g && c.b == expected.b && c.a == expected.a)
+                    << std::hex << l.r << " at " << std::dec << x << "," << y;
+            }
+    }
+}
+
 TEST_F(GLTextureTest, ScrambledArchiveGivesTheSamePicture) {
     TempDir dir;
     ZipWriter zip;
