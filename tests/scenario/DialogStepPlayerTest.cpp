@@ -21,22 +21,26 @@ TEST(DialogStepPlayer, AnswersEveryLineWithThePointerRestingOnContinue) {
     PlayerProfiles::instance().addProfile("Tess");
     GameFlow& flow = GameFlow::instance();
     flow.startNewGame();
+    int first = 0;
+    while (first < flow.stepCount() && flow.getStep(first)->type != "StoryDialog") ++first;
+    ASSERT_LT(first, flow.stepCount()) << "the story has a dialog";
+    flow.setCurrentStep(first);
     while (game.app().topState()) game.app().popState();
     game.app().launchState(flow.advance(false).release());
-    ASSERT_NE(game.find<DialogScreen>(), nullptr) << "the story opens with a dialog";
+    ASSERT_NE(game.find<DialogScreen>(), nullptr);
 
     DialogStepPlayer player;
     ASSERT_TRUE(player.handles(game));
     std::string problem;
     ASSERT_TRUE(player.play(game, problem)) << problem;
     EXPECT_EQ(game.find<DialogScreen>(), nullptr);
-    EXPECT_EQ(flow.getCurrentStep(), 1);
+    EXPECT_EQ(flow.getCurrentStep(), first + 1);
     EXPECT_GE(player.getLines().size(), 2u);
     EXPECT_EQ(player.getPresses(), int(player.getLines().size()));
     EXPECT_LE(player.getPointerMoves(), 1);
     bool named = false;
     for (const std::string& line : player.getLines()) named = named || line.find("Tess") != std::string::npos;
-    EXPECT_TRUE(named) << "a line of the first dialog speaks to the player";
+    EXPECT_TRUE(named) << "a line of the story's first dialog speaks to the player";
     PlayerProfiles::instance().clear();
     flow.startNewGame();
 }

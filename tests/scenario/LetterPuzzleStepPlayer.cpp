@@ -128,7 +128,10 @@ bool LetterPuzzleStepPlayer::play(GameScenario& game, std::string& problem) {
         return false;
     }
     MemoryPuzzlePlayer messages(game);
-    if (game.app().topState() != puzzle && !messages.dismissMessage()) {
+    // A puzzle still fading in shows its tutorial once it is in: that message
+    // comes first, whether it is up yet or not.
+    const bool tutorialToCome = game.app().topState() != puzzle || puzzle->getPhase() != ScreenBase::Idle;
+    if (tutorialToCome && !messages.dismissMessage()) {
         problem = "the message over the puzzle did not go";
         return false;
     }

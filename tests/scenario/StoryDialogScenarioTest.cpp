@@ -36,14 +36,16 @@ TEST(StoryDialogScenario, NewGameOpensTheFirstDialogAndItsClicksLeadToTheNextSte
     GameScenario game;
     ASSERT_TRUE(game.booted());
     ASSERT_GT(GameFlow::instance().stepCount(), 1);
-    ASSERT_EQ(GameFlow::instance().getStep(0)->type, "StoryDialog");
+    // The morning paper goes by itself, and then the first dialog comes.
+    ASSERT_EQ(GameFlow::instance().getStep(0)->type, "StaticImageScreen");
+    ASSERT_EQ(GameFlow::instance().getStep(1)->type, "StoryDialog");
 
     // What the main menu does for a new game.
     if (!PlayerProfiles::instance().activeProfile()) PlayerProfiles::instance().addProfile("Tess");
     game.app().popState();
     GameFlow::instance().startNewGame();
     game.app().launchState(GameFlow::instance().advance(false).release());
-    ASSERT_TRUE(game.onTop("DIALOG"));
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("DIALOG"); }, 8000)) << "the paper did not give way";
     DialogScreen* screen = game.find<DialogScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isOverlay());
@@ -77,7 +79,7 @@ TEST(StoryDialogScenario, NewGameOpensTheFirstDialogAndItsClicksLeadToTheNextSte
     }
     EXPECT_EQ(lines, 5);
     ASSERT_TRUE(game.runUntil([&] { return game.find<DialogScreen>() == nullptr; }, 5000));
-    EXPECT_EQ(GameFlow::instance().getCurrentStep(), 1) << "the story moved on by one step";
+    EXPECT_EQ(GameFlow::instance().getCurrentStep(), 2) << "the story moved on past the paper and the dialog";
     EXPECT_FALSE(game.screens().empty()) << "something follows the dialog";
 }
 

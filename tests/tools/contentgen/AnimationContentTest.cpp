@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,9 +172,9 @@ TEST(AnimationContent, GameFlowStepsTheGameWouldMisreadAreRefused) {
     }
 }
 
-// The authored story opens chapter one the way the brief of the chapter asks:
-// an opening dialog, three scenes, the memory and potion puzzles between them.
-TEST(AnimationContent, TheGeneratedStoryOpensChapterOneWithThreeScenesAndTwoPuzzles) {
+// The authored story tells chapter one in full: a dialog before the first
+// search, three scenes, the memory, tile and potion puzzles, the journal.
+TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithThreeScenesAndThreePuzzles) {
     TiXmlDocument doc;
     ASSERT_TRUE(doc.LoadFile(generatedPath(kGameFlowDocument).c_str()));
     ASSERT_TRUE(doc.RootElement());
@@ -183,12 +184,16 @@ TEST(AnimationContent, TheGeneratedStoryOpensChapterOneWithThreeScenesAndTwoPuzz
     for (const TiXmlElement* s = doc.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
         types.push_back(s->Attribute("type"));
     ASSERT_FALSE(types.empty());
-    EXPECT_EQ(types.front(), "StoryDialog");
+    const auto firstDialog = std::find(types.begin(), types.end(), "StoryDialog");
+    const auto firstScene = std::find(types.begin(), types.end(), "scene");
+    EXPECT_LT(firstDialog, firstScene) << "someone sets up the case before the first search";
     std::map<std::string, int> count;
     for (const std::string& type : types) ++count[type];
     EXPECT_EQ(count["scene"], 3);
     EXPECT_EQ(count["MgMemory"], 1);
     EXPECT_EQ(count["MgPotionMixing"], 1);
+    EXPECT_EQ(count["MgLetterPuzzle"], 1);
+    EXPECT_GE(count["journal"], 1);
 }
 
 }  // namespace
