@@ -1,4 +1,5 @@
 // Chapter one played from a first start to the menu after its closing screens,
+// then its puzzles replayed from the puzzles menu,
 // through the real game with real input, by the automated player.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MiniGameSlots.h"
+#include "game/menus/MiniGamesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
@@ -177,6 +180,42 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     EXPECT_EQ(profile->scenePhase, 0);
     EXPECT_GE(profile->hintCount, 5) << "no hint was used, so none is missing";
     const int hints = profile->hintCount;
+
+    // Every puzzle reached so far replays from the puzzles menu, played by the
+    // same players, and the story stays where it ended.
+    const int stepAtEnd = flow.getCurrentStep();
+    const int progressAtEnd = profile->progressValue;
+    game.run(600);
+    menu = game.find<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    centre(game, menu->getButton(MainMenu::PuzzlesButton)->getRect());
+    auto puzzlesMenuReady = [&]() -> MiniGamesMenu* {
+        auto* puzzles = dynamic_cast<MiniGamesMenu*>(game.app().topState());
+        return puzzles && puzzles->getPhase() == ScreenBase::Idle ? puzzles : nullptr;
+    };
+    ASSERT_TRUE(game.runUntil([&] { return puzzlesMenuReady() != nullptr; }, 3000)) << "no puzzles menu";
+    std::vector<int> replayed;
+    for (int position = 0; position < MiniGameSlots::perPage; ++position) {
+        ASSERT_TRUE(game.runUntil([&] { return puzzlesMenuReady() != nullptr; }, 3000)) << "tile " << position;
+        MiniGamesMenu* puzzles = puzzlesMenuReady();
+        const MiniGameSlot& slot = *MiniGameSlots::at(MiniGameSlots::perPage * (puzzles->getPage() - 1) + position);
+        if (!puzzles->isOpen(position) || !MiniGameSlots::canReplay(slot)) continue;
+        centre(game, puzzles->getTile(position)->getRect());
+        ASSERT_TRUE(game.runUntil([&] { return game.count<MiniGamesMenu>() == 0; }, 3000))
+            << "tile " << slot.buttonId << " started nothing";
+        std::string replayProblem;
+        const bool back = story.playUntil([&] { return puzzlesMenuReady() != nullptr; },
+                                          int(story.getPlayed().size()) + 3, replayProblem);
+        ASSERT_TRUE(back) << "replaying tile " << slot.buttonId << ": " << replayProblem;
+        replayed.push_back(slot.buttonId);
+        EXPECT_EQ(flow.getCurrentStep(), stepAtEnd) << "a replay moved the story";
+    }
+    // Three scenes open the first three tiles; the second is a puzzle still to come.
+    EXPECT_EQ(replayed, (std::vector<int>{1011, 1013}));
+    EXPECT_EQ(profile->progressValue, progressAtEnd);
+    EXPECT_EQ(profile->completedSteps, scenes - 1);
+    centre(game, puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) << "the puzzles menu did not lead back";
 
     // Leaving through the menu's quit question writes the store as the game ends.
     game.run(600);
