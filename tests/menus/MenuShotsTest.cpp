@@ -1,5 +1,5 @@
 // Each dialog and menu drawn in a real window over a stand-in game screen: a
-// few pixels checked, and a picture of each saved to CV_MENU_SHOTS when set.
+// few pixels checked, and a picture of each saved to CV_SHOTS when set.
 #include <GL/gl.h>
 
 #include <vector>
@@ -36,7 +36,7 @@ protected:
     }
     Color pixel(int x, int y) const { return window->readPixel(x, y); }
     void shoot(const std::string& name) {
-        const char* dir = std::getenv("CV_MENU_SHOTS");
+        const char* dir = std::getenv("CV_SHOTS");
         if (!dir || !*dir) return;
         std::vector<uint8_t> rgba(size_t(1024) * 768 * 4);
         glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -181,4 +181,13 @@ Shot GameScenario::screenshot() {
     return Shot(SDL_LoadBMP((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str()));
 }
 
+void GameScenario::keepShot(const std::string& name, int settleMs) {
+    const char* folder = std::getenv("CV_SHOTS");
+    if (!folder || !*folder) return;
+    run(settleMs);
+    screenshot().saveBmp(std::string(folder) + "/" + name + ".bmp");
+}
+
+bool Shot::saveBmp(const std::string& path) const { return surface && SDL_SaveBMP(surface, path.c_str()) == 0; }
+
 std::string GameScenario::storePath() const { return Config::instance().storePath(); }

@@ -27,6 +27,7 @@ public:
     int width() const { return surface ? surface->w : 0; }
     int height() const { return surface ? surface->h : 0; }
     Color pixel(int x, int y) const;
+    bool saveBmp(const std::string& path) const;
     // Pixels inside `box` for which `test` holds.
     int count(const Rect& box, const std::function<bool(const Color&)>& test) const;
 
@@ -88,6 +89,10 @@ public:
 
     // The frame drawn next, saved as the game saves F8 screenshots.
     Shot screenshot();
+    // Pictures for the documentation: when CV_SHOTS names a folder, the frame
+    // drawn after `settleMs` more of the game is kept there as <name>.bmp.
+    // Without it nothing happens, so tests run the same either way.
+    void keepShot(const std::string& name, int settleMs = 0);
 
     std::string storePath() const;
     std::string audioPath() const { return data.at("audio.raw"); }

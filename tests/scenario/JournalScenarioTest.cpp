@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -79,22 +78,6 @@ JournalScreen* turn(GameScenario& game, JournalScreen* journal, int button) {
     return next != journal ? next : nullptr;
 }
 
-// A picture for the documentation when CV_JOURNAL_SHOTS names a folder.
-void keepShot(GameScenario& game, const char* name) {
-    const char* dir = std::getenv("CV_JOURNAL_SHOTS");
-    if (!dir || !*dir) return;
-    game.run(600);
-    Shot shot = game.screenshot();
-    if (!shot.valid()) return;
-    std::ofstream ppm(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
-    ppm << "P6\n" << shot.width() << " " << shot.height() << "\n255\n";
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const Color c = shot.pixel(x, y);
-            ppm.put(char(c.r)).put(char(c.g)).put(char(c.b));
-        }
-}
-
 class JournalScenario : public testing::Test {
 protected:
     void SetUp() override { forget(); }
@@ -133,7 +116,7 @@ TEST_F(JournalScenario, TheScenesJournalButtonOpensTheBookAndTheSceneComesBackAs
     JournalScreen* journal = journalOnTop(game);
     EXPECT_TRUE(journal->isFromMenu());
     EXPECT_EQ(game.find<CVScene>(), scene) << "the scene waits underneath";
-    keepShot(game, "journal");
+    game.keepShot("journal", 600);
 
     JournalStepPlayer reader;
     std::string problem;
@@ -245,7 +228,7 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     const size_t under = app.getStates().size() - 1;
     ASSERT_TRUE(game.runUntil([&] { return diary->getPhase() == ScreenBase::Idle; }, 3000));
     EXPECT_EQ(diary->getLeftPageLabel()->getText(), diary->getBook().pageText(0));
-    keepShot(game, "diary");
+    game.keepShot("diary", 600);
     ASSERT_GE(diary->getBook().pageCount(), 4) << "Vosk's diary needs his two pages after the station's";
     ASSERT_TRUE(reader.play(game, problem)) << problem;
     EXPECT_EQ(app.getStates().size(), under) << "the diary leaves the screen under it on top";
@@ -260,7 +243,7 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     EXPECT_FALSE(schematic->getLeftPageLabel()->getText().empty());
     EXPECT_EQ(schematic->getBook().pageCount(), 2) << "each of the notes must fit its page";
     EXPECT_EQ(schematic->getRightPageLabel()->getText(), schematic->getBook().pageText(1));
-    keepShot(game, "schematic");
+    game.keepShot("schematic", 600);
     ASSERT_TRUE(reader.play(game, problem)) << problem;
     EXPECT_EQ(app.getStates().size(), under);
 
@@ -272,7 +255,7 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     EXPECT_EQ(vosk->getBook().firstPageOf(3), 3) << "Vosk's first entry must fit its page";
     EXPECT_EQ(vosk->getLeftPageLabel()->getText(), vosk->getBook().pageText(2));
     EXPECT_EQ(vosk->getRightPageLabel()->getText(), vosk->getBook().pageText(3));
-    keepShot(game, "vosk");
+    game.keepShot("vosk", 600);
     ASSERT_TRUE(reader.play(game, problem)) << problem;
     EXPECT_EQ(app.getStates().size(), under);
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/app/Config.h"
 #include "engine/core/RandomSource.h"
 #include "engine/gui/DraggableImageWidget.h"
 #include "game/flow/GameFlow.h"
@@ -17,23 +14,6 @@
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 
 namespace {
-
-// The newest F8 picture, copied to $CV_SAVE_SHOTS/<name>.bmp when that is set
-// (how docs/tilepuzzle.png is made).
-void keepShot(const std::string& name) {
-    const char* folder = std::getenv("CV_SAVE_SHOTS");
-    if (!folder || !*folder) return;
-    const std::string shots = Config::instance().storeFolder() + "/ScreenShots/";
-    std::string newest;
-    for (int n = 1; n < 100; ++n) {
-        const std::string path = shots + "ScrShot" + std::to_string(n) + ".bmp";
-        if (!std::ifstream(path)) break;
-        newest = path;
-    }
-    if (newest.empty()) return;
-    std::ifstream in(newest, std::ios::binary);
-    std::ofstream(std::string(folder) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
-}
 
 // How far a picture region is from plain: the spread of its brightness.
 int contrast(const Shot& shot, const Rect& box) {
@@ -89,7 +69,7 @@ TEST(LetterPuzzleScenario, APlayerCarriesEveryPieceHomeAndTheStoryMovesOn) {
         game.run(300);
         Shot shot = game.screenshot();
         ASSERT_TRUE(shot.valid());
-        keepShot(variant == 0 ? "tilepuzzle" : "fingerprint");
+        game.keepShot(variant == 0 ? "tilepuzzle" : "fingerprint");
         for (const MgLetterPuzzle::Piece& p : puzzle->getPieces()) {
             if (!p.placed) continue;
             const Rect& r = p.widget->getRect();

@@ -3,19 +3,16 @@
 // sounds in the mixer's output.
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/app/Config.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/MenuButton.h"
 #include "engine/gui/SliderWidget.h"
@@ -78,24 +75,6 @@ bool answerBox(GameScenario& game, MessageDialogSimple* box, size_t index) {
     return true;
 }
 
-// A picture for the documentation when CV_MENU_SHOTS names a folder, taken
-// after `settleMs` more of the game.
-void keepShot(GameScenario& game, const std::string& name, int settleMs = 60) {
-    const char* dir = std::getenv("CV_MENU_SHOTS");
-    if (!dir || !*dir) return;
-    game.run(settleMs);
-    Shot shot = game.screenshot();
-    const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
-    int last = 0;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (dirent* e = readdir(d)) last = std::max(last, std::atoi(e->d_name + (std::string(e->d_name).rfind("ScrShot", 0) == 0 ? 7 : 0)));
-        closedir(d);
-    }
-    const std::vector<uint8_t> bmp = bytesOf(folder + "ScrShot" + std::to_string(last) + ".bmp");
-    std::ofstream(std::string(dir) + "/" + name + ".bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
-}
-
 // The register and the story's place live as long as the process: each test
 // starts and leaves them empty, as a first start finds them.
 class MainMenuScenario : public testing::Test {
@@ -118,11 +97,11 @@ TEST_F(MainMenuScenario, FirstStartRegistersAnnAndPlayStartsTheStoryAtItsFirstSt
     ASSERT_NE(menu, nullptr);
     typeText("Ann");
     game.run(300);
-    keepShot(game, "nameentry");
+    game.keepShot("nameentry", 60);
     game.press(SDLK_RETURN);
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) << "the register did not close";
     game.run(300);
-    keepShot(game, "mainmenu");
+    game.keepShot("mainmenu", 60);
     ASSERT_EQ(PlayerProfiles::instance().count(), 1);
 
     // The register as stored: one record of 26 bytes for a detective with no progress yet.
@@ -168,7 +147,7 @@ TEST_F(MainMenuScenario, RestartingAStartedStoryGivesBackTheHints) {
     centre(game, menu->getButton(MainMenu::ProfilesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_PROFILES"); }, 1000));
     game.run(900);
-    keepShot(game, "profiles");
+    game.keepShot("profiles", 60);
     PlayerProfilesMenu* profiles = game.find<PlayerProfilesMenu>();
     centre(game, profiles->getButton(PlayerProfilesMenu::OkButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 2000));
@@ -230,7 +209,7 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
     // The credits open over the options and a click takes them away again.
     centre(game, options->getButton(OptionsMenu::CreditsButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("CREDITS"); }, 1000));
-    keepShot(game, "credits", 5000);
+    game.keepShot("credits", 5000);
     EXPECT_TRUE(game.onTop("CREDITS"));
     game.click(512, 400);
     EXPECT_TRUE(game.runUntil([&] { return game.onTop("OptionsMenu"); }, 1500));

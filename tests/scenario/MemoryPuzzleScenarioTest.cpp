@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/app/Config.h"
 #include "game/minigames/MgMemoryItem.h"
 
 #include "game/flow/GameFlow.h"
@@ -22,23 +19,6 @@ int memoryStep(const GameFlow& flow) {
     for (int i = 0; i < flow.stepCount(); ++i)
         if (flow.getStep(i)->type == "MgMemory") return i;
     return -1;
-}
-
-// The newest F8 picture, copied to $CV_SAVE_SHOTS/<name>.bmp when that is set
-// (how the pictures of the puzzles in docs/ are made).
-void keepShot(const std::string& name) {
-    const char* folder = std::getenv("CV_SAVE_SHOTS");
-    if (!folder || !*folder) return;
-    const std::string shots = Config::instance().storeFolder() + "/ScreenShots/";
-    std::string newest;
-    for (int n = 1; n < 100; ++n) {
-        const std::string path = shots + "ScrShot" + std::to_string(n) + ".bmp";
-        if (!std::ifstream(path)) break;
-        newest = path;
-    }
-    if (newest.empty()) return;
-    std::ifstream in(newest, std::ios::binary);
-    std::ofstream(std::string(folder) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
 }
 
 int brightness(const Color& c) { return c.r + c.g + c.b; }
@@ -62,7 +42,7 @@ TEST(MemoryPuzzleScenario, TheStorysMemoryPuzzleIsSolvedWithClicksAndTheStoryMov
     ASSERT_TRUE(player.waitForMessage()) << "the tutorial comes first";
     const Rect textBox = MiniGameMessageScreen::textBox;
     const int lettering = game.screenshot().count(textBox, [](const Color& c) { return brightness(c) > 690; });
-    keepShot("memory_tutorial");
+    game.keepShot("memory_tutorial");
     EXPECT_GT(lettering, 300) << "the tutorial's white text is drawn in its box";
     ASSERT_TRUE(player.dismissMessage());
     ASSERT_EQ(game.find<MgMemory>(), puzzle);
@@ -81,7 +61,7 @@ TEST(MemoryPuzzleScenario, TheStorysMemoryPuzzleIsSolvedWithClicksAndTheStoryMov
                               1000));
     Shot shot = game.screenshot();
     ASSERT_TRUE(shot.valid());
-    keepShot("memory");
+    game.keepShot("memory");
     const Rect up = puzzle->getCards()[size_t(first)]->getRect();
     int down = 2;
     while (down == stranger || down == puzzle->pairedCard(first)) ++down;
@@ -115,7 +95,7 @@ TEST(PotionPuzzleScenario, PouringTintsTheFlask) {
     puzzle->buttonEvent(MgPotionMixing::BlueBottle, ButtonPressed);
     game.run(300);
     Shot shot = game.screenshot();
-    keepShot("potion");
+    game.keepShot("potion");
     EXPECT_GT(shot.count(flask, reddish), before + 500) << "red and a little blue make the flask red";
 }
 

@@ -3,11 +3,8 @@
 // story's picture screen going by itself.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "engine/app/Config.h"
 #include "engine/gui/MenuButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/save/PlayerProfiles.h"
@@ -24,24 +21,6 @@
 #include "tests/scenario/StaticScreenStepPlayer.h"
 
 namespace {
-
-// The newest F8 picture, copied to $CV_SAVE_SHOTS/<name>.bmp when that is set
-// (how the pictures in docs/ are made).
-void keepShot(GameScenario& game, const std::string& name) {
-    const char* folder = std::getenv("CV_SAVE_SHOTS");
-    if (!folder || !*folder) return;
-    game.screenshot();
-    const std::string shots = Config::instance().storeFolder() + "/ScreenShots/";
-    std::string newest;
-    for (int n = 1; n < 100; ++n) {
-        const std::string path = shots + "ScrShot" + std::to_string(n) + ".bmp";
-        if (!std::ifstream(path)) break;
-        newest = path;
-    }
-    if (newest.empty()) return;
-    std::ifstream in(newest, std::ios::binary);
-    std::ofstream(std::string(folder) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
-}
 
 void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
 
@@ -74,7 +53,7 @@ TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeave
     centre(game, game.find<MainMenu>()->getButton(MainMenu::PuzzlesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return puzzlesMenu(game) != nullptr; }, 3000));
     EXPECT_EQ(puzzlesMenu(game)->getPage(), 1);
-    keepShot(game, "puzzlesmenu");
+    game.keepShot("puzzlesmenu");
     const std::vector<uint8_t> progress = ada->encode();
 
     // The memory tile: solved with real clicks, then back to the menu.
@@ -129,7 +108,7 @@ TEST(StaticScreenScenario, AStoryPictureGoesByItselfAndTheStoryMovesOn) {
     StaticScreenStepPlayer player;
     ASSERT_TRUE(player.handles(game));
     game.run(1200);
-    keepShot(game, "staticimage");
+    game.keepShot("staticimage");
     // Clicks do not hurry it.
     game.click(512, 384);
     game.run(1000);
@@ -154,7 +133,7 @@ TEST(StaticScreenScenario, TheClosingLineIsWrittenAcrossThePictureAndTheCreditsF
                               {"timeout", "3000"}};
     game.app().launchState(GameFlow::instance().createScreen("StaticTextScreen", step).release());
     game.run(1000);
-    keepShot(game, "statictext");
+    game.keepShot("statictext");
     const Rect line(0, 354, 1024, 60);
     EXPECT_GT(game.screenshot().count(line, [](const Color& c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 400)
         << "white lettering across the middle";

@@ -2,7 +2,6 @@
 
 #include <SDL/SDL.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Config.h"
 #include "engine/save/PlayerProfile.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
@@ -135,18 +133,6 @@ struct TinyScene {
     std::string folder;
 };
 
-// With CV_SCENE_SHOTS set, the frame drawn next is kept there as <name>.bmp.
-void keepShot(GameScenario& game, const std::string& name) {
-    const char* dir = std::getenv("CV_SCENE_SHOTS");
-    if (!dir) return;
-    const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
-    int n = 1;
-    while (n < 9999 && access((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str(), F_OK) == 0) ++n;
-    if (!game.screenshot().valid()) return;
-    std::ifstream in(folder + "ScrShot" + std::to_string(n) + ".bmp", std::ios::binary);
-    std::ofstream(std::string(dir) + "/" + name + ".bmp", std::ios::binary) << in.rdbuf();
-}
-
 class ScenePlayerScenario : public testing::Test {
 protected:
     void SetUp() override {
@@ -209,7 +195,7 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
     EXPECT_EQ(scene->getHintButton()->getCount(), 1);
     const Rect effect = scene->hintEffectRect();
     ASSERT_GT(effect.w, 0) << "no hint effect";
-    keepShot(game, "tiny-hint");
+    game.keepShot("tiny-hint");
     const Point centre(effect.x + effect.w / 2, effect.y + effect.h / 2);
     bool overGoal = false;
     for (LiveItem* goal : player.goals()) {
@@ -234,10 +220,10 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         PlayerProfile* profile = PlayerProfiles::instance().activeProfile();
         const int completedBefore = profile->completedSteps;
         game.run(1000);
-        keepShot(game, "scene-" + std::to_string(sceneId) + "-tutorial");
+        game.keepShot("scene-" + std::to_string(sceneId) + "-tutorial");
         player.dismissTutorial();
         game.run(1000);
-        keepShot(game, "scene-" + std::to_string(sceneId));
+        game.keepShot("scene-" + std::to_string(sceneId));
         ASSERT_TRUE(player.finishScene(120000)) << player.lastProblem();
         EXPECT_EQ(GameFlow::instance().getCurrentStep(), step + 1);
         EXPECT_EQ(profile->completedSteps, completedBefore + 1);

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "engine/app/Config.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
@@ -17,19 +14,6 @@ namespace {
 // Dark ink of the dialog font on the light paper panel.
 int inkPixels(const Shot& shot, const Rect& box) {
     return shot.count(box, [](const Color& c) { return c.r < 90 && c.g < 80 && c.b < 70; });
-}
-
-// With CV_SAVE_SHOTS set, the frame just taken is kept there for the docs.
-void keepShot(const std::string& name) {
-    const char* dir = std::getenv("CV_SAVE_SHOTS");
-    if (!dir || !*dir) return;
-    const std::string folder = Config::instance().storeFolder() + "/ScreenShots/";
-    for (int n = 9998; n > 0; --n) {
-        std::ifstream in(folder + "ScrShot" + std::to_string(n) + ".bmp", std::ios::binary);
-        if (!in) continue;
-        std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << in.rdbuf();
-        return;
-    }
 }
 
 TEST(StoryDialogScenario, NewGameOpensTheFirstDialogAndItsClicksLeadToTheNextStep) {
@@ -70,7 +54,7 @@ TEST(StoryDialogScenario, NewGameOpensTheFirstDialogAndItsClicksLeadToTheNextSte
             ASSERT_TRUE(shot.valid());
             EXPECT_GT(inkPixels(shot, talker->getTextBox()), 300) << "the line is not readable";
             EXPECT_GT(inkPixels(shot, talker->getNameBox()), 30) << "no name over the line";
-            keepShot("dialog.bmp");
+            game.keepShot("dialog");
         }
         ++lines;
         const Rect button = screen->getContinueButton()->getRect();
