@@ -25,10 +25,8 @@
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/minigames/PuzzleClasses.h"
 #include "game/scene/ItemRegistry.h"
-#include "game/minigames/MgLetterPuzzle.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
 #include "game/scenescreen/CVScene.h"
 #include "game/story/DialogScreen.h"
 #include "game/story/LogoSeqManager.h"
@@ -77,18 +75,13 @@ CorvaneAndVoskApp::~CorvaneAndVoskApp() {
 void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
     GameFlow::instance().registerStepType("scene", CVScene::fromStep);
-    GameFlow::instance().registerStepType("MgMemory", [](const StepAttributes& a) {
-        const MiniGameStep step = MiniGameStep::from(a);
-        return std::unique_ptr<GameState>(new MgMemory(step.gameType, step.popOnLeave, false));
-    });
-    GameFlow::instance().registerStepType("MgLetterPuzzle", [](const StepAttributes& a) {
-        const MiniGameStep step = MiniGameStep::from(a);
-        return std::unique_ptr<GameState>(new MgLetterPuzzle(step.gameType, step.popOnLeave, false));
-    });
-    GameFlow::instance().registerStepType("MgPotionMixing", [](const StepAttributes& a) {
-        const MiniGameStep step = MiniGameStep::from(a);
-        return std::unique_ptr<GameState>(new MgPotionMixing(step.gameType, step.popOnLeave, false));
-    });
+    for (const PuzzleClass* puzzle = PuzzleClasses::begin(); puzzle != PuzzleClasses::end(); ++puzzle) {
+        const auto create = puzzle->create;
+        GameFlow::instance().registerStepType(puzzle->name, [create](const StepAttributes& a) {
+            const MiniGameStep step = MiniGameStep::from(a);
+            return std::unique_ptr<GameState>(create(step.gameType, step.popOnLeave, false));
+        });
+    }
     GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);
     GameFlow::instance().registerStepType("journal", createJournalStepScreen);
     GameFlow::instance().registerStepType("Diary", createDiaryStepScreen);

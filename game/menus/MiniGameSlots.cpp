@@ -1,11 +1,7 @@
 #include "game/menus/MiniGameSlots.h"
 
-#include <cstring>
-
 #include "engine/app/GameState.h"
-#include "game/minigames/MgLetterPuzzle.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/PuzzleClasses.h"
 
 namespace {
 
@@ -55,28 +51,6 @@ const MiniGameSlot kSlots[MiniGameSlots::count] = {
 constexpr bool kPopOnLeave = false;
 constexpr bool kReplayMode = true;
 
-using Creator = GameState* (*)(const MiniGameSlot& slot);
-struct PuzzleClass {
-    const char* name;
-    Creator create;
-};
-
-// The puzzles this game has so far, by class; the variant comes from the tile.
-// A class missing here shows its tile as still to come.
-const PuzzleClass kCreators[] = {
-    {"MgMemory", [](const MiniGameSlot& s) -> GameState* { return new MgMemory(s.variant, kPopOnLeave, kReplayMode); }},
-    {"MgPotionMixing",
-     [](const MiniGameSlot& s) -> GameState* { return new MgPotionMixing(s.variant, kPopOnLeave, kReplayMode); }},
-    {"MgLetterPuzzle",
-     [](const MiniGameSlot& s) -> GameState* { return new MgLetterPuzzle(s.variant, kPopOnLeave, kReplayMode); }},
-};
-
-const PuzzleClass* creatorOf(const MiniGameSlot& slot) {
-    for (const PuzzleClass& c : kCreators)
-        if (std::strcmp(c.name, slot.className) == 0) return &c;
-    return nullptr;
-}
-
 }  // namespace
 
 const MiniGameSlot* MiniGameSlots::at(int index) { return index >= 0 && index < count ? &kSlots[index] : nullptr; }
@@ -91,9 +65,9 @@ int MiniGameSlots::pictureNumber(const MiniGameSlot& slot) { return int(&slot - 
 
 int MiniGameSlots::pageOf(const MiniGameSlot& slot) { return int(&slot - kSlots) / perPage + 1; }
 
-bool MiniGameSlots::canReplay(const MiniGameSlot& slot) { return creatorOf(slot) != nullptr; }
+bool MiniGameSlots::canReplay(const MiniGameSlot& slot) { return PuzzleClasses::find(slot.className) != nullptr; }
 
 std::unique_ptr<GameState> MiniGameSlots::createReplay(const MiniGameSlot& slot) {
-    const PuzzleClass* c = creatorOf(slot);
-    return std::unique_ptr<GameState>(c ? c->create(slot) : nullptr);
+    const PuzzleClass* c = PuzzleClasses::find(slot.className);
+    return std::unique_ptr<GameState>(c ? c->create(slot.variant, kPopOnLeave, kReplayMode) : nullptr);
 }

@@ -1,0 +1,32 @@
+#include "game/minigames/PuzzleClasses.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "game/minigames/MgLetterPuzzle.h"
+#include "game/minigames/MgMemory.h"
+#include "game/minigames/MgPotionMixing.h"
+
+namespace {
+template <typename Puzzle>
+GameState* build(int variant, bool popOnLeave, bool replayMode) {
+    return new Puzzle(variant, popOnLeave, replayMode);
+}
+
+const PuzzleClass kClasses[] = {
+    {"MgMemory", build<MgMemory>},
+    {"MgPotionMixing", build<MgPotionMixing>},
+    {"MgLetterPuzzle", build<MgLetterPuzzle>},
+};
+}  // namespace
+
+const PuzzleClass* PuzzleClasses::find(const char* name) {
+    if (!name) return nullptr;
+    for (const PuzzleClass& c : kClasses)
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
+const PuzzleClass* PuzzleClasses::begin() { return std::begin(kClasses); }
+
+const PuzzleClass* PuzzleClasses::end() { return std::end(kClasses); }
