@@ -206,10 +206,11 @@ BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasurePr
 void BM_SceneFrame_RawGLNearestBaseline(benchmark::State& state) { rawGLFrame(state, GL_NEAREST); }
 BENCHMARK(BM_SceneFrame_RawGLNearestBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Entering: the screen built from its story step, launched (item file, rules,
-// pictures, catalogue) and its first frame drawn. The 500 ms fade-in that
-// follows is game time, not work, and is left out with the taking down.
-void BM_SceneEntry(benchmark::State& state) {
+// Entering: the screen built from its story step and launched (item file,
+// rules, pictures, catalogue: every texture uploaded), with or without its
+// first frame drawn. The 500 ms fade-in that follows is game time, not work,
+// and is left out with the taking down.
+void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
     GameScenario& g = game();
     const int step = stepOfScene(sceneId());
     if (!showScene() || step < 0) {
@@ -217,21 +218,29 @@ void BM_SceneEntry(benchmark::State& state) {
         return;
     }
     ScenePlayer player(g);
-    long long sceneBytes = 0;
+    GameFlow& flow = GameFlow::instance();
+    long long sceneBytes = 0, keptBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         while (g.app().topState()) g.app().popState();
         g.frame(0);
         ItemRegistry::instance().clearAll();
+        if (PlayerProfiles::instance().activeProfile() == nullptr) PlayerProfiles::instance().addProfile("Player");
         const long long before = GLTexture::getUploadedBytes();
+        const long long keptBefore = GLTexture::getKeptBytes();
         state.ResumeTiming();
-        if (!player.startStep(step)) {
+        flow.setCurrentStep(step);
+        std::unique_ptr<GameState> screen = flow.advance(false);
+        if (!screen) {
             state.SkipWithError("the scene did not start");
             return;
         }
+        g.app().launchState(screen.release());
+        if (drawFirstFrame) g.frame();
         glFinish();
         state.PauseTiming();
         sceneBytes = GLTexture::getUploadedBytes() - before;
+        keptBytes = GLTexture::getKeptBytes() - keptBefore;
         const bool started = player.waitForGoals(3000);
         state.ResumeTiming();
         if (!started) {
@@ -239,9 +248,16 @@ void BM_SceneEntry(benchmark::State& state) {
             return;
         }
     }
-    // Texture memory the scene screen added: its items and its own panels and buttons.
+    // Texture memory the scene screen added (its items and its own panels and
+    // buttons), and the software copies its textures keep beside it.
     state.counters["texture_MB"] = double(sceneBytes) / (1024.0 * 1024.0);
+    state.counters["kept_MB"] = double(keptBytes) / (1024.0 * 1024.0);
 }
+
+void BM_SceneEntry_Load(benchmark::State& state) { sceneEntry(state, false); }
+BENCHMARK(BM_SceneEntry_Load)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
+
+void BM_SceneEntry(benchmark::State& state) { sceneEntry(state, true); }
 BENCHMARK(BM_SceneEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 void addWithCompanion(std::vector<std::string>& files, const std::string& path) {

@@ -15,6 +15,7 @@ namespace {
 
 int liveTextures = 0;
 long long uploadedBytes = 0;
+long long keptBytesAll = 0;
 
 constexpr Uint32 kRMask = 0x000000FF;
 constexpr Uint32 kGMask = 0x0000FF00;
@@ -215,6 +216,22 @@ void applyAlphaCompanion(const std::string& path, int width, int height, SDL_Sur
     SDL_FreeSurface(mask);
 }
 
+// The file decoded, padded to powers of two, with its alpha companion applied;
+// null when it cannot be read. `width` and `height` get the picture's size.
+SDL_Surface* decodePadded(const std::string& path, int& width, int& height) {
+    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path);
+    SDL_Surface* padded = SDLSurfaceImage::padToPowerOfTwo(decoded);
+    if (padded) {
+        width = decoded->w;
+        height = decoded->h;
+        applyAlphaCompanion(path, width, height, padded);
+    }
+    if (decoded) SDL_FreeSurface(decoded);
+    return padded;
+}
+
+long long surfaceBytes(const SDL_Surface* s) { return s ? (long long)s->pitch * s->h : 0; }
+
 }  // namespace
 
 GLTexture::GLTexture(const std::string& p, ImageFilter* f) : filter(f) {
@@ -256,16 +273,19 @@ int GLTexture::getTextureCount() { return liveTextures; }
 
 long long GLTexture::getUploadedBytes() { return uploadedBytes; }
 
+long long GLTexture::getKeptBytes() { return keptBytesAll; }
+
 void GLTexture::loadFromFile() {
-    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path);
-    SDL_Surface* padded = SDLSurfaceImage::padToPowerOfTwo(decoded);
-    if (padded) {
-        width = decoded->w;
-        height = decoded->h;
-        applyAlphaCompanion(path, width, height, padded);
+    SDL_Surface* padded = decodePadded(path, width, height);
+    if (padded && !filter) {
+        upload(padded);
+        keepAlphaOnly(padded);
+        SDL_FreeSurface(padded);
+        ++liveTextures;
+        loaded = true;
+    } else {
+        adoptPadded(padded);
     }
-    if (decoded) SDL_FreeSurface(decoded);
-    adoptPadded(padded);
     if (loaded && (texWidth >= 1025 || texHeight >= 1025))
         std::printf("WARNING: tex %s size: %dx%d\n", path.c_str(), texWidth, texHeight);
 }
@@ -274,16 +294,70 @@ void GLTexture::adoptPadded(SDL_Surface* padded) {
     image.reset(new SDLSurfaceImage(padded));
     if (!padded) {
         width = height = texWidth = texHeight = 0;
+        recountKept();
         return;
     }
     if (filter) filter->apply(image.get());
-    upload();
+    upload(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
+    recountKept();
     ++liveTextures;
     loaded = true;
 }
 
-void GLTexture::upload() {
-    SDL_Surface* s = static_cast<SDLSurfaceImage*>(image.get())->getSurface();
+void GLTexture::keepAlphaOnly(SDL_Surface* padded) {
+    image.reset();
+    alphaMask.reset(new unsigned char[size_t(width) * size_t(height)]);
+    const bool lock = SDL_MUSTLOCK(padded);
+    if (lock && SDL_LockSurface(padded) != 0) {
+        std::fill(alphaMask.get(), alphaMask.get() + size_t(width) * size_t(height), 0);
+    } else {
+        // Padded surfaces are always 32-bit RGBA with alpha in the top byte.
+        for (int y = 0; y < height; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(padded->pixels) +
+                                                                y * padded->pitch);
+            unsigned char* out = alphaMask.get() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) out[x] = static_cast<unsigned char>(row[x] >> 24);
+        }
+        if (lock) SDL_UnlockSurface(padded);
+    }
+    recountKept();
+}
+
+void GLTexture::recountKept() {
+    long long now = 0;
+    if (image) now += surfaceBytes(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
+    if (alphaMask) now += (long long)width * height;
+    keptBytesAll += now - keptBytes;
+    keptBytes = now;
+}
+
+Image* GLTexture::getImage() const {
+    if (!image && loaded && alphaMask) {
+        int w = 0, h = 0;
+        SDL_Surface* padded = decodePadded(path, w, h);
+        // The file changed size underneath: an image of another size would not
+        // match the texture, so keep an empty one.
+        if (padded && (w != width || h != height)) {
+            SDL_FreeSurface(padded);
+            padded = nullptr;
+        }
+        image.reset(new SDLSurfaceImage(padded));
+        // Edits go to the image from now on, so it answers hit tests; the mask
+        // stays only while the file could not be read again.
+        if (padded) const_cast<GLTexture*>(this)->alphaMask.reset();
+        const_cast<GLTexture*>(this)->recountKept();
+    }
+    return image.get();
+}
+
+bool GLTexture::isOpaqueAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    // Once the image is kept (it may have been edited) it is the truth.
+    if (image && image->getWidth() > 0) return !image->isTransparent(x, y);
+    return alphaMask && alphaMask[size_t(y) * size_t(width) + size_t(x)] != 0;
+}
+
+void GLTexture::upload(SDL_Surface* s) {
     const UploadResult r = OGL_FromSurface(s);
     glName = r.name ? int(r.name) : -1;
     // Without a GL texture (no context yet, the GL refused) the texture size is
@@ -301,6 +375,8 @@ void GLTexture::upload() {
 void GLTexture::drop() {
     release();
     image.reset();
+    alphaMask.reset();
+    recountKept();
     if (loaded) --liveTextures;
     loaded = false;
 }
@@ -336,5 +412,14 @@ void GLTexture::setExactSampling(bool on) {
 }
 
 void GLTexture::restore() {
-    if (loaded) upload();
+    if (!loaded) return;
+    if (image) {
+        upload(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_Surface* padded = decodePadded(path, w, h);
+    if (!padded) return;
+    if (w == width && h == height) upload(padded);
+    SDL_FreeSurface(padded);
 }

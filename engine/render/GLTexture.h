@@ -10,8 +10,13 @@ class ImageFilter;
 struct SDL_Surface;
 
 // A texture decoded from a content file (or built from an image), padded to
-// powers of two and uploaded to the GL. The padded RGBA software copy is kept so
-// that the GL texture can be rebuilt after the context is recreated.
+// powers of two and uploaded to the GL.
+//
+// A texture read from a file without a filter keeps only its alpha, one byte a
+// pixel, for hit tests: its padded RGBA copy is decoded again from the file
+// when the GL texture is rebuilt after the context is recreated, and when
+// someone asks for the image (which is then kept, as edits to it must last).
+// Textures built from an image or through a filter keep their padded copy.
 //
 // A file that is missing or cannot be decoded gives an empty texture: size 0,
 // no GL texture, and an empty image that is transparent everywhere. A picture
@@ -40,7 +45,8 @@ public:
     int getHeight() const override { return height; }
     int getTexWidth() const override { return texWidth; }
     int getTexHeight() const override { return texHeight; }
-    Image* getImage() const override { return image.get(); }
+    Image* getImage() const override;
+    bool isOpaqueAt(int x, int y) const override;
 
     bool isLoaded() const { return loaded; }
     // The GL texture name, or -1 while there is none.
@@ -51,11 +57,15 @@ public:
     // Bytes of pixels held by the GL for every texture uploaded and not yet
     // released: the texture memory in use.
     static long long getUploadedBytes();
+    // Bytes of software copies (images and alpha masks) every texture keeps.
+    static long long getKeptBytes();
 
 private:
     void loadFromFile();
     void adoptPadded(SDL_Surface* padded);
-    void upload();
+    void upload(SDL_Surface* padded);
+    void keepAlphaOnly(SDL_Surface* padded);
+    void recountKept();
     void drop();
 
     ImageFilter* filter = nullptr;
@@ -68,6 +78,10 @@ private:
     // The filter the GL texture has now: linear from the upload, nearest while
     // drawn one to one.
     bool nearest = false;
-    std::unique_ptr<Image> image;
+    // Null while only the alpha mask is kept; made again from the file on demand.
+    mutable std::unique_ptr<Image> image;
+    // width x height alpha values, row by row, when the image is not kept.
+    std::unique_ptr<unsigned char[]> alphaMask;
+    long long keptBytes = 0;
     bool loaded = false;
 };

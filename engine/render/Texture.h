@@ -2,8 +2,7 @@
 
 #include "engine/core/ReferenceCountable.h"
 #include "engine/render/DeferableResource.h"
-
-class Image;
+#include "engine/render/Image.h"
 
 // A picture uploaded to the graphics card. The GL texture may be larger than the
 // picture (padded to powers of two); drawing uses only the picture's part.
@@ -27,6 +26,14 @@ public:
 
     // The software copy of the pixels, or null when nothing loaded.
     virtual Image* getImage() const = 0;
+
+    // Whether the picture is opaque at (x, y) of the picture: the pixel hit
+    // test. Textures that keep a cheaper record of their alpha override it.
+    virtual bool isOpaqueAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= getWidth() || y >= getHeight()) return false;
+        const Image* image = getImage();
+        return image && !image->isTransparent(x, y);
+    }
 
     // Called by the graphics with the texture bound: on for a draw that copies
     // texels one to one onto whole pixels, where the nearest texel is exactly

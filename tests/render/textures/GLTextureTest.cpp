@@ -1,4 +1,5 @@
 // Textures from real PNG and JPEG files, drawn in a real GL window.
+#include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/BWImageFilter.h"
 #include "engine/render/GLGraphics.h"
@@ -365,6 +367,84 @@ TEST_F(GLTextureTest, ScrambledArchiveGivesTheSamePicture) {
                 if (packed.getImage()->getPixel(x, y) != plain.getImage()->getPixel(x, y)) ++differing;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Catches the kept alpha mask read with the padded row length, cut short at the
+// last row or column, or disagreeing with the picture where alpha is 1 or 0.
+TEST_F(GLTextureTest, HitTestsFollowThePicturesAlphaAtEdgesAndOddSizes) {
+    TempDir dir;
+    const auto alphaAt = [](int x, int y) { return (x * 7 + y * 3) % 5 == 0 ? 0 : ((x + y) % 3 == 0 ? 1 : 200); };
+    const struct {
+        int w, h;
+    } sizes[] = {{37, 13}, {1, 1}, {64, 3}, {3, 65}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        const std::string path = dir.at("odd_" + std::to_string(size.w) + "x" + std::to_string(size.h) + ".png");
+        ASSERT_TRUE(texturetest::writeBytes(path, texturetest::makePng(size.w, size.h, [&](int x, int y) {
+            return Color(10, 20, 30, alphaAt(x, y));
+        })));
+        const long long keptBefore = GLTexture::getKeptBytes();
+        GLTexture texture(path);
+        ASSERT_TRUE(texture.isLoaded());
+        EXPECT_EQ(GLTexture::getKeptBytes() - keptBefore, (long long)size.w * size.h) << "one byte a pixel";
+        int wrong = 0;
+        for (int y = -1; y <= size.h; ++y)
+            for (int x = -1; x <= size.w; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < size.w && y < size.h;
+                if (texture.isOpaqueAt(x, y) != (inside && alphaAt(x, y) != 0)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+        // Asking for the image reads the file again; it agrees with the mask.
+        ASSERT_NE(texture.getImage(), nullptr);
+        EXPECT_EQ(texture.getImage()->getPixel(size.w - 1, size.h - 1),
+                  Color(10, 20, 30, alphaAt(size.w - 1, size.h - 1)));
+        for (int y = 0; y < size.h; ++y)
+            for (int x = 0; x < size.w; ++x)
+                if (texture.isOpaqueAt(x, y) != (alphaAt(x, y) != 0)) ++wrong;
+        EXPECT_EQ(wrong, 0);
+    }
+
+    // A JPEG's mask comes from its companion.
+    GLTexture bottle(image("bottle.jpg"));
+    SDLSurfaceImage reference(SDLSurfaceImage::padToPowerOfTwo(SDLSurfaceImage::decodeFile(image("bottle_.JPG"))));
+    ASSERT_EQ(reference.getWidth(), 16);
+    int wrong = 0;
+    for (int y = 0; y < bottle.getHeight(); ++y)
+        for (int x = 0; x < bottle.getWidth(); ++x) {
+            const Color m = reference.getPixel(x, y);
+            if (bottle.isOpaqueAt(x, y) != ((m.r + m.g + m.b) / 3 != 0)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Catches a texture that keeps no pixels coming back different (or blank)
+// after a release and restore, and edits to its image lost by a restore.
+TEST_F(GLTextureTest, RestoreAfterReleaseGivesTheSamePixels) {
+    const auto texels = [](GLTexture& t) {
+        std::vector<uint8_t> out(size_t(t.getTexWidth()) * size_t(t.getTexHeight()) * 4);
+        t.bind();
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+        return out;
+    };
+    for (const char* name : {"frame_100x60.png", "bottle.jpg"}) {
+        SCOPED_TRACE(name);
+        GLTexture texture(image(name));
+        ASSERT_GE(texture.getGLName(), 0);
+        const std::vector<uint8_t> first = texels(texture);
+        texture.release();
+        EXPECT_EQ(texture.getTexWidth(), 0);
+        texture.restore();
+        ASSERT_GE(texture.getGLName(), 0);
+        EXPECT_TRUE(texels(texture) == first);
+    }
+
+    GLTexture edited(image("frame_100x60.png"));
+    edited.getImage()->setPixel(40, 20, kGreen);
+    edited.release();
+    edited.restore();
+    expectFrameDrawn(&edited, 10, 10);  // elsewhere the same picture
+    EXPECT_TRUE(pixelIs(*window, 50, 30, kGreen, 2));
+    EXPECT_TRUE(edited.isOpaqueAt(40, 20));
 }
 
 }  // namespace
