@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -179,6 +180,17 @@ Shot GameScenario::screenshot() {
     game->requestScreenshot();
     frame(0);
     return Shot(SDL_LoadBMP((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str()));
+}
+
+void GameScenario::type(const std::string& latin1) {
+    for (char c : latin1) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = SDLKey(uint8_t(c) < 0x80 ? std::tolower(c) : 0);
+        e.key.keysym.unicode = Uint16(uint8_t(c));
+        SDL_PushEvent(&e);
+    }
 }
 
 void GameScenario::keepShot(const std::string& name, int settleMs) {

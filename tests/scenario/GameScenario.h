@@ -67,6 +67,8 @@ public:
     void moveMouse(int x, int y);
     void click(int x, int y);
     void press(SDLKey key, SDLMod modifiers = KMOD_NONE);
+    // Typed text, one key press per Latin-1 character, as a keyboard sends it.
+    void type(const std::string& latin1);
     void focus(bool gained);
     void closeWindow();
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,17 +43,6 @@ int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
 // the two one-byte flags; the sound volume closes the file.
 constexpr size_t kMusicVolumeAt = 16;
 constexpr size_t kProfilesAt = 20;
-
-void typeText(const std::string& latin1) {
-    for (char c : latin1) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLKey(uint8_t(c) < 0x80 ? std::tolower(c) : 0);
-        e.key.keysym.unicode = Uint16(uint8_t(c));
-        SDL_PushEvent(&e);
-    }
-}
 
 void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
 
@@ -95,7 +83,7 @@ TEST_F(MainMenuScenario, FirstStartRegistersAnnAndPlayStartsTheStoryAtItsFirstSt
         << "no name asked for on a first start";
     MainMenu* menu = game.find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    typeText("Ann");
+    game.type("Ann");
     game.run(300);
     game.keepShot("nameentry", 60);
     game.press(SDLK_RETURN);

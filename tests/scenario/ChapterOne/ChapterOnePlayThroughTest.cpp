@@ -4,7 +4,6 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -49,17 +48,6 @@ std::vector<uint8_t> bytesOf(const std::string& path) {
 int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
     if (at + 4 > b.size()) return -12345;
     return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
-
-void typeText(const std::string& text) {
-    for (char c : text) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLKey(std::tolower(static_cast<unsigned char>(c)));
-        e.key.keysym.unicode = Uint16(static_cast<unsigned char>(c));
-        SDL_PushEvent(&e);
-    }
 }
 
 void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
@@ -112,7 +100,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     // A first start asks for a name before the menu takes clicks.
     ASSERT_TRUE(reachMainMenu(game));
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000)) << "no name asked for";
-    typeText(kPlayerName);
+    game.type(kPlayerName);
     game.run(300);
     game.press(SDLK_RETURN);
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) << "the name entry did not close";
