@@ -1,17 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <limits.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/app/GameState.h"
-#include "engine/app/MouseEvent.h"
 #include "engine/audio/SoundSystem.h"
-#include "engine/core/Rect.h"
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "engine/save/GenericEntry.h"
@@ -20,7 +13,7 @@
 #include "engine/save/StoreSettings.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/menus/DisplayModeControl.h"
-#include "tests/support/GLTestWindow.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/TestApp.h"
 
 using Calls = std::vector<std::string>;
@@ -89,66 +82,22 @@ public:
     MemoryStore* store;
 };
 
-// Catalogue paths are relative to the folder that holds content/.
-class MenuStage : public testing::Test {
+// The menus over the generated content, with the recording application above.
+class MenuStage : public ContentStage<MenuApp> {
 protected:
-    static void SetUpTestSuite() { window = new GLTestWindow(1024, 768); }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
     MenuStage() {
-        entered = getcwd(previous, sizeof previous) && chdir(contentParent().c_str()) == 0;
         app = new MenuApp(calls);
-        app->mouse = Point(1020, 760);
+        parkPointer();
+        frameMs = 50;
+        clockRuns = false;
     }
-    ~MenuStage() override {
-        delete app;
-        if (entered && chdir(previous) != 0) std::abort();
-    }
-    void SetUp() override {
-        ASSERT_TRUE(window->isOpen());
-        ASSERT_TRUE(entered);
-    }
+    ~MenuStage() override { delete app; }
 
-    static std::string contentParent() {
-        const char* env = std::getenv("CV_CONTENT");
-        std::string content = env && *env ? env : "../content";
-        const size_t slash = content.find_last_of('/');
-        return slash == std::string::npos ? "." : content.substr(0, slash);
-    }
     static std::string dialogFile(const std::string& name) {
         const char* root = std::getenv("CV_TEST_DATA");
         return std::string(root && *root ? root : "tests/data") + "/dialogs/" + name;
     }
 
-    GameState* top() const { return app->topState(); }
-    void step(int ms) {
-        for (; ms > 0; ms -= 50) {
-            if (GameState* s = top()) s->update(50);
-            app->endFrame();
-        }
-    }
-    void send(int type, int x, int y, uint32_t buttons = 0) {
-        app->mouse = Point(x, y);
-        MouseEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = y;
-        e.buttons = buttons;
-        if (GameState* s = top()) s->handleEvent(e);
-    }
-    void click(int x, int y) {
-        send(MouseEvent::Moved, x, y);
-        send(MouseEvent::Pressed, x, y, MouseEvent::Left);
-        send(MouseEvent::Released, x, y, MouseEvent::Left);
-    }
-    void clickCentre(const Rect& r) { click(r.x + r.w / 2, r.y + r.h / 2); }
-
-    static GLTestWindow* window;
-    char previous[PATH_MAX] = {};
-    bool entered = false;
     Calls calls;
-    MenuApp* app = nullptr;
     FakeDisplay display{calls};
 };

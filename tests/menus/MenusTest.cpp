@@ -10,8 +10,6 @@
 #include "game/menus/PauseMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 
-GLTestWindow* MenuStage::window = nullptr;
-
 namespace {
 
 class Menus : public MenuStage {

@@ -16,6 +16,7 @@ protected:
     MiniGamesMenuStage() {
         PlayerProfiles::instance().clear();
         detective = PlayerProfiles::instance().addProfile("Ann");
+        clockRuns = true;  // the menu's fades run on the clock
     }
     ~MiniGamesMenuStage() override {
         while (top()) app->popState();
@@ -32,33 +33,9 @@ protected:
         step(600);  // past the fade-in
         return menu;
     }
-    // Game time for the top screen, as the main loop gives it: the fades run on the clock.
-    void step(int ms) {
-        for (; ms > 0; ms -= 50) {
-            app->advance(50);
-            if (GameState* s = top()) s->update(50);
-            app->endFrame();
-        }
-    }
     MiniGamesMenu* menuOnTop() const { return dynamic_cast<MiniGamesMenu*>(top()); }
-    template <typename Done>
-    bool stepUntil(Done done, int maxMs) {
-        for (int t = 0; t < maxMs; t += 50) {
-            if (done()) return true;
-            step(50);
-        }
-        return done();
-    }
     MiniGameMessageScreen* message() const { return dynamic_cast<MiniGameMessageScreen*>(top()); }
-    bool dismissMessage() {
-        if (!stepUntil([&] { return message() && message()->getDialog() && message()->getDialog()->isContentShown(); },
-                       3000))
-            return false;
-        const auto& buttons = message()->getDialog()->getButtons();
-        if (buttons.empty()) return false;
-        clickCentre(buttons.front()->getRect());
-        return stepUntil([&] { return message() == nullptr; }, 3000);
-    }
+    bool dismissMessage() { return dismissTopMessage<MiniGameMessageScreen>(); }
     // Whether the point is covered by something that is not the tile (a padlock
     // or a cover), as the pointer finds it.
     bool coveredAt(MiniGamesMenu* menu, int x, int y) const {

@@ -26,20 +26,13 @@ protected:
 
 class StaticScreenStage : public MenuStage {
 protected:
+    StaticScreenStage() { clockRuns = true; }  // the fades run on the clock
     ~StaticScreenStage() override {
         while (top()) app->popState();
         app->endFrame();
         GameFlow::instance().clear();
         for (const char* type : {"marker", "StaticImageScreen", "StaticTextScreen"})
             GameFlow::instance().unregisterStepType(type);
-    }
-    // Game time for the top screen, as the main loop gives it: the fades run on the clock.
-    void step(int ms) {
-        for (; ms > 0; ms -= 50) {
-            app->advance(50);
-            if (GameState* s = top()) s->update(50);
-            app->endFrame();
-        }
     }
     // Frames of 50 ms until the screen starts to leave; -1 if it never does.
     int framesUntilLeaving(ScreenBase* screen, int maxFrames) {
