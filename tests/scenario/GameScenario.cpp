@@ -128,6 +128,14 @@ void GameScenario::click(int x, int y) {
     pushButton(x, y, false);
 }
 
+bool GameScenario::reachMainMenu() {
+    run(300);
+    click(512, 384);
+    run(300);
+    click(100, 100);
+    return runUntil([&] { return onTop("MAIN_MENU") || onTop("PLAYER_NAME_ENTRY"); }, 4000);
+}
+
 void GameScenario::press(SDLKey key, SDLMod modifiers) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

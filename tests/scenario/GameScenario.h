@@ -66,11 +66,16 @@ public:
     // Input, queued for the next frame.
     void moveMouse(int x, int y);
     void click(int x, int y);
+    void clickCentre(const Rect& r) { click(r.x + r.w / 2, r.y + r.h / 2); }
     void press(SDLKey key, SDLMod modifiers = KMOD_NONE);
     // Typed text, one key press per Latin-1 character, as a keyboard sends it.
     void type(const std::string& latin1);
     void focus(bool gained);
     void closeWindow();
+
+    // Clicks past the logos and the intro as a player does; true once the main
+    // menu, or the name entry a first start opens over it, is on top.
+    bool reachMainMenu();
 
     // The screens on the stack from the bottom up, by name ("" for unnamed ones).
     std::vector<std::string> screens() const;

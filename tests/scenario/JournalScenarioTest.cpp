@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,17 +26,13 @@
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/JournalStepPlayer.h"
 #include "tests/scenario/ScenePlayer.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
-std::vector<uint8_t> bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The furthest page a profile's record in the store file holds, or -100.
 int storedJournalPage(const std::string& storePath, const std::string& name) {
-    const std::vector<uint8_t> b = bytesOf(storePath);
+    const std::vector<uint8_t> b = fileBytes(storePath);
     const std::string key = name + std::string(2, '\0');
     auto at = std::search(b.begin(), b.end(), key.begin(), key.end());
     const size_t page = size_t(at - b.begin()) + name.size() + 4;
@@ -60,8 +54,6 @@ std::vector<std::string> goalNames(const ScenePlayer& player) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
 
 JournalScreen* journalOnTop(GameScenario& game) { return dynamic_cast<JournalScreen*>(JournalStepPlayer::bookOnTop(game)); }
 
@@ -111,7 +103,7 @@ TEST_F(JournalScenario, TheScenesJournalButtonOpensTheBookAndTheSceneComesBackAs
     const std::vector<std::string> before = goalNames(player);
     ASSERT_LT(before.size(), goals.size()) << "the first item was not found";
 
-    centre(game, scene->getJournalButton()->getRect());
+    game.clickCentre(scene->getJournalButton()->getRect());
     ASSERT_TRUE(game.runUntil([&] { return journalOnTop(game) != nullptr; }, 3000)) << "no journal over the scene";
     JournalScreen* journal = journalOnTop(game);
     EXPECT_TRUE(journal->isFromMenu());
@@ -146,7 +138,7 @@ TEST_F(JournalScenario, StorySoFarTurnsThePagesAndTheFurthestSpreadOutlivesARest
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(game.runUntil([&] { return menu->getPhase() == ScreenBase::Idle; }, 3000));
 
-    centre(game, menu->getButton(MainMenu::StorySoFarButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::StorySoFarButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return journalOnTop(game) != nullptr; }, 3000)) << "story so far opened nothing";
     JournalScreen* journal = journalOnTop(game);
     EXPECT_TRUE(journal->isFromMenu());
@@ -190,7 +182,7 @@ TEST_F(JournalScenario, StorySoFarTurnsThePagesAndTheFurthestSpreadOutlivesARest
     ASSERT_TRUE(app.getSaveGame()->load());
     ASSERT_NE(PlayerProfiles::instance().activeProfile(), nullptr);
     EXPECT_EQ(PlayerProfiles::instance().activeProfile()->journalPage, furthest);
-    centre(game, menu->getButton(MainMenu::StorySoFarButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::StorySoFarButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return journalOnTop(game) != nullptr; }, 3000));
     EXPECT_EQ(journalOnTop(game)->getLeftPage(), furthest) << "story so far opens at the furthest spread";
 }

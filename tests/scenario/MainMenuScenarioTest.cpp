@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,39 +24,19 @@
 #include "game/menus/PlayerProfilesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "tests/scenario/GameScenario.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
-
-std::vector<uint8_t> bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
-    if (at + 4 > b.size()) return -12345;
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
 
 // Where the store keeps its fixed-size settings: behind the 14-byte header and
 // the two one-byte flags; the sound volume closes the file.
 constexpr size_t kMusicVolumeAt = 16;
 constexpr size_t kProfilesAt = 20;
 
-void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
-
-// Past the logos and the intro to the main menu.
-bool reachMainMenu(GameScenario& game) {
-    game.run(300);
-    game.click(512, 384);
-    game.run(300);
-    game.click(100, 100);
-    return game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 4000);
-}
-
 // Clicks button `index` of the question or notice on top once it shows its buttons.
 bool answerBox(GameScenario& game, MessageDialogSimple* box, size_t index) {
     if (!box || !game.runUntil([&] { return box->getButtons().size() > index; }, 2000)) return false;
-    centre(game, box->getButtons()[index]->getRect());
+    game.clickCentre(box->getButtons()[index]->getRect());
     game.run(900);
     return true;
 }
@@ -78,7 +56,7 @@ protected:
 TEST_F(MainMenuScenario, FirstStartRegistersAnnAndPlayStartsTheStoryAtItsFirstStep) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000))
         << "no name asked for on a first start";
     MainMenu* menu = game.find<MainMenu>();
@@ -93,7 +71,7 @@ TEST_F(MainMenuScenario, FirstStartRegistersAnnAndPlayStartsTheStoryAtItsFirstSt
     ASSERT_EQ(PlayerProfiles::instance().count(), 1);
 
     // The register as stored: one record of 26 bytes for a detective with no progress yet.
-    const std::vector<uint8_t> store = bytesOf(game.storePath());
+    const std::vector<uint8_t> store = fileBytes(game.storePath());
     const std::vector<uint8_t> ann = {'A', 'n', 'n', 0, 0, 0, 0xFF, 0xFF, 5, 0, 0, 0, 0, 0, 0, 0, 0,
                                       0,   0,   0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
     ASSERT_GE(store.size(), kProfilesAt + 12 + ann.size());
@@ -103,7 +81,7 @@ TEST_F(MainMenuScenario, FirstStartRegistersAnnAndPlayStartsTheStoryAtItsFirstSt
     EXPECT_EQ(int32At(store, kProfilesAt + 8 + ann.size()), 0) << "active index";
 
     GameFlow::instance().setCurrentStep(2);
-    centre(game, menu->getButton(MainMenu::PlayButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::PlayButton)->getRect());
     game.frame();
     EXPECT_EQ(menu->getQuestion(), nullptr) << "a new detective is asked nothing";
     game.run(900);
@@ -127,20 +105,20 @@ TEST_F(MainMenuScenario, RestartingAStartedStoryGivesBackTheHints) {
     ann->gameStarted = true;
     ann->hintCount = 1;
     GameFlow::instance().setCurrentStep(3);
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     game.run(600);
     MainMenu* menu = game.find<MainMenu>();
     ASSERT_NE(menu, nullptr);
 
-    centre(game, menu->getButton(MainMenu::ProfilesButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::ProfilesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_PROFILES"); }, 1000));
     game.run(900);
     game.keepShot("profiles", 60);
     PlayerProfilesMenu* profiles = game.find<PlayerProfilesMenu>();
-    centre(game, profiles->getButton(PlayerProfilesMenu::OkButton)->getRect());
+    game.clickCentre(profiles->getButton(PlayerProfilesMenu::OkButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 2000));
 
-    centre(game, menu->getButton(MainMenu::PlayButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::PlayButton)->getRect());
     game.run(60);
     ASSERT_NE(menu->getQuestion(), nullptr) << "a started story asks whether to resume";
     ASSERT_TRUE(answerBox(game, menu->getQuestion(), MessageQuestionDialogSimple::No));
@@ -156,9 +134,9 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ann");
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     game.run(600);
-    centre(game, game.find<MainMenu>()->getButton(MainMenu::OptionsButton)->getRect());
+    game.clickCentre(game.find<MainMenu>()->getButton(MainMenu::OptionsButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("OptionsMenu"); }, 1000));
     OptionsMenu* options = game.find<OptionsMenu>();
     ASSERT_TRUE(game.runUntil([&] { return options->getSlider(OptionsMenu::SoundSlider) != nullptr; }, 2000));
@@ -189,13 +167,13 @@ TEST_F(MainMenuScenario, VolumesDraggedToTheEndAreStoredAs128) {
         SDL_PushEvent(&e);
         game.run(120);
     }
-    const std::vector<uint8_t> store = bytesOf(game.storePath());
+    const std::vector<uint8_t> store = fileBytes(game.storePath());
     ASSERT_GE(store.size(), 24u);
     EXPECT_EQ(int32At(store, kMusicVolumeAt), 128) << "music";
     EXPECT_EQ(int32At(store, store.size() - 4), 128) << "sound";
 
     // The credits open over the options and a click takes them away again.
-    centre(game, options->getButton(OptionsMenu::CreditsButton)->getRect());
+    game.clickCentre(options->getButton(OptionsMenu::CreditsButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("CREDITS"); }, 1000));
     game.keepShot("credits", 5000);
     EXPECT_TRUE(game.onTop("CREDITS"));
@@ -207,11 +185,11 @@ TEST_F(MainMenuScenario, QuitQuestionNoKeepsPlayingAndYesEndsTheGame) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ann");
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     game.run(600);
     MainMenu* menu = game.find<MainMenu>();
     for (int answer : {MessageQuestionDialogSimple::No, MessageQuestionDialogSimple::Yes}) {
-        centre(game, menu->getButton(MainMenu::ExitButton)->getRect());
+        game.clickCentre(menu->getButton(MainMenu::ExitButton)->getRect());
         ASSERT_TRUE(game.runUntil([&] { return game.find<QuitDialogScreen>() != nullptr; }, 1000));
         ASSERT_TRUE(answerBox(game, game.find<QuitDialogScreen>()->getDialog(), size_t(answer)));
         game.run(300);
@@ -225,7 +203,7 @@ TEST_F(MainMenuScenario, PauseMenuLeadsBackToAFreshMainMenu) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ann");
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     game.run(600);
     CorvaneAndVoskApp& app = game.app();
     // Stand-ins for a story step and the pause menu over it.
@@ -234,7 +212,7 @@ TEST_F(MainMenuScenario, PauseMenuLeadsBackToAFreshMainMenu) {
     app.launchState(pause);
     ASSERT_TRUE(game.runUntil([&] { return pause->getButton(PauseMenu::MainMenuButton) != nullptr; }, 2000));
     game.run(300);
-    centre(game, pause->getButton(PauseMenu::MainMenuButton)->getRect());
+    game.clickCentre(pause->getButton(PauseMenu::MainMenuButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.screens() == std::vector<std::string>{"MAIN_MENU"}; }, 3000));
     EXPECT_EQ(game.find<MainMenu>()->getMode(), MainMenu::BackFromStory);
 }
@@ -261,7 +239,7 @@ TEST_F(MainMenuScenario, ButtonHoverAndPressSoundsReachTheOutput) {
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ann");
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     game.run(600);
     MainMenu* menu = game.find<MainMenu>();
     // Quiet music, so that only the buttons can be heard.
@@ -281,14 +259,14 @@ TEST_F(MainMenuScenario, ButtonHoverAndPressSoundsReachTheOutput) {
     ASSERT_TRUE(mixFor(22050));
     const long settled = loudSamples;
 
-    centre(game, story);
+    game.clickCentre(story);
     game.frame();
     ASSERT_TRUE(mixFor(8192));
     EXPECT_GT(loudSamples - settled, 500) << "the press sound is not heard";
     Mix_SetPostMix(nullptr, nullptr);
 
     // And the device's output file holds them.
-    const std::vector<uint8_t> raw = bytesOf(game.audioPath());
+    const std::vector<uint8_t> raw = fileBytes(game.audioPath());
     long loudInFile = 0;
     for (size_t i = 0; i + 1 < raw.size(); i += 2) {
         const int16_t s = int16_t(raw[i] | raw[i + 1] << 8);

@@ -22,8 +22,6 @@
 
 namespace {
 
-void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
-
 // The register and the story's place outlive a test; each starts and leaves them as a first start finds them.
 class Register {
 public:
@@ -50,14 +48,14 @@ TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeave
     while (game.app().topState()) game.app().popState();
     game.app().launchMainMenu(MainMenu::AtStart);
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle; }, 3000));
-    centre(game, game.find<MainMenu>()->getButton(MainMenu::PuzzlesButton)->getRect());
+    game.clickCentre(game.find<MainMenu>()->getButton(MainMenu::PuzzlesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return puzzlesMenu(game) != nullptr; }, 3000));
     EXPECT_EQ(puzzlesMenu(game)->getPage(), 1);
     game.keepShot("puzzlesmenu");
     const std::vector<uint8_t> progress = ada->encode();
 
     // The memory tile: solved with real clicks, then back to the menu.
-    centre(game, puzzlesMenu(game)->getTile(0)->getRect());
+    game.clickCentre(puzzlesMenu(game)->getTile(0)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.find<MgMemory>() != nullptr; }, 3000));
     MgMemory* memory = game.find<MgMemory>();
     EXPECT_TRUE(memory->isReplayMode());
@@ -70,7 +68,7 @@ TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeave
     EXPECT_EQ(puzzlesMenu(game)->getPage(), 1);
 
     // The padlocked potion tile takes no click.
-    centre(game, puzzlesMenu(game)->getTile(4)->getRect());
+    game.clickCentre(puzzlesMenu(game)->getTile(4)->getRect());
     game.run(700);
     ASSERT_TRUE(puzzlesMenu(game));
     EXPECT_EQ(game.count<MgPotionMixing>(), 0);
@@ -79,14 +77,14 @@ TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeave
     game.click(448 + 100, 700 + 29);  // back to the main menu, which forgets the page
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle; }, 3000));
     ada->completedSteps = 4;
-    centre(game, game.find<MainMenu>()->getButton(MainMenu::PuzzlesButton)->getRect());
+    game.clickCentre(game.find<MainMenu>()->getButton(MainMenu::PuzzlesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return puzzlesMenu(game) != nullptr; }, 3000));
-    centre(game, puzzlesMenu(game)->getTile(4)->getRect());
+    game.clickCentre(puzzlesMenu(game)->getTile(4)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.find<MgPotionMixing>() != nullptr; }, 3000));
     MgPotionMixing* potion = game.find<MgPotionMixing>();
     EXPECT_TRUE(potion->isReplayMode());
     ASSERT_TRUE(player.dismissMessage()) << "the tutorial";
-    centre(game, potion->getCancelButton()->getRect());
+    game.clickCentre(potion->getCancelButton()->getRect());
     ASSERT_TRUE(game.runUntil([&] { return puzzlesMenu(game) != nullptr; }, 3000));
     EXPECT_EQ(game.count<MgPotionMixing>(), 0);
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,9 @@
 #include "engine/gui/WidgetManager.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
-
-std::vector<uint8_t> bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
-    if (at + 4 > b.size()) return INT32_MIN;
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
 
 // A profile's completed-scene count and scene phase as the store file holds them.
 struct StoredProgress {
@@ -46,7 +36,7 @@ struct StoredProgress {
 
 StoredProgress storedProgress(const std::string& storePath, const std::string& name) {
     StoredProgress out;
-    const std::vector<uint8_t> b = bytesOf(storePath);
+    const std::vector<uint8_t> b = fileBytes(storePath);
     const std::string key = name + std::string(2, '\0');
     auto at = std::search(b.begin(), b.end(), key.begin(), key.end());
     if (at == b.end() || at - b.begin() < 4) return out;

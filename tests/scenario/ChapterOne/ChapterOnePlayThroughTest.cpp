@@ -4,8 +4,6 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +29,7 @@
 #include "tests/scenario/SceneStepPlayer.h"
 #include "tests/scenario/StaticScreenStepPlayer.h"
 #include "tests/scenario/StoryPlayer.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -39,27 +38,6 @@ const char* const kPlayerName = "Tess";
 // Where the store keeps the register: behind the 14-byte header, the two
 // one-byte flags and the two volumes; then the count, the record size, the record.
 constexpr size_t kProfilesAt = 20;
-
-std::vector<uint8_t> bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
-    if (at + 4 > b.size()) return -12345;
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
-
-void centre(GameScenario& game, const Rect& r) { game.click(r.x + r.w / 2, r.y + r.h / 2); }
-
-// Past the logos and the intro to the main menu, as a player clicks through them.
-bool reachMainMenu(GameScenario& game) {
-    game.run(300);
-    game.click(512, 384);
-    game.run(300);
-    game.click(100, 100);
-    return game.runUntil([&] { return game.onTop("MAIN_MENU") || game.onTop("PLAYER_NAME_ENTRY"); }, 4000);
-}
 
 // The credits that follow the story's closing text: a click sends them off.
 class CreditsStepPlayer final : public StepPlayer {
@@ -98,7 +76,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     ASSERT_GT(flow.stepCount(), 0);
 
     // A first start asks for a name before the menu takes clicks.
-    ASSERT_TRUE(reachMainMenu(game));
+    ASSERT_TRUE(game.reachMainMenu());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000)) << "no name asked for";
     game.type(kPlayerName);
     game.run(300);
@@ -107,7 +85,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     game.run(600);
     MainMenu* menu = game.find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    centre(game, menu->getButton(MainMenu::PlayButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::PlayButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.count<MainMenu>() == 0; }, 3000)) << "Play did not start the story";
 
     StoryPlayer story(game);
@@ -176,7 +154,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     game.run(600);
     menu = game.find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    centre(game, menu->getButton(MainMenu::PuzzlesButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::PuzzlesButton)->getRect());
     auto puzzlesMenuReady = [&]() -> MiniGamesMenu* {
         auto* puzzles = dynamic_cast<MiniGamesMenu*>(game.app().topState());
         return puzzles && puzzles->getPhase() == ScreenBase::Idle ? puzzles : nullptr;
@@ -188,7 +166,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
         MiniGamesMenu* puzzles = puzzlesMenuReady();
         const MiniGameSlot& slot = *MiniGameSlots::at(MiniGameSlots::perPage * (puzzles->getPage() - 1) + position);
         if (!puzzles->isOpen(position) || !MiniGameSlots::canReplay(slot)) continue;
-        centre(game, puzzles->getTile(position)->getRect());
+        game.clickCentre(puzzles->getTile(position)->getRect());
         ASSERT_TRUE(game.runUntil([&] { return game.count<MiniGamesMenu>() == 0; }, 3000))
             << "tile " << slot.buttonId << " started nothing";
         std::string replayProblem;
@@ -202,22 +180,22 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     EXPECT_EQ(replayed, (std::vector<int>{1011, 1013}));
     EXPECT_EQ(profile->progressValue, progressAtEnd);
     EXPECT_EQ(profile->completedSteps, scenes - 1);
-    centre(game, puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());
+    game.clickCentre(puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) << "the puzzles menu did not lead back";
 
     // Leaving through the menu's quit question writes the store as the game ends.
     game.run(600);
     menu = game.find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    centre(game, menu->getButton(MainMenu::ExitButton)->getRect());
+    game.clickCentre(menu->getButton(MainMenu::ExitButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.find<QuitDialogScreen>() != nullptr; }, 2000));
     MessageQuestionDialogSimple* question = game.find<QuitDialogScreen>()->getDialog();
     const size_t yes = MessageQuestionDialogSimple::Yes;
     ASSERT_TRUE(game.runUntil([&] { return question->getButtons().size() > yes; }, 2000));
-    centre(game, question->getButtons()[yes]->getRect());
+    game.clickCentre(question->getButtons()[yes]->getRect());
     ASSERT_TRUE(game.runUntil([&] { return game.ended(); }, 3000)) << "the game did not end";
 
-    const std::vector<uint8_t> store = bytesOf(game.storePath());
+    const std::vector<uint8_t> store = fileBytes(game.storePath());
     ASSERT_EQ(int32At(store, kProfilesAt), 1) << "one profile stored";
     const int32_t recordSize = int32At(store, kProfilesAt + 4);
     ASSERT_GT(recordSize, 0);
