@@ -161,6 +161,22 @@ void WidgetManager::hittabilityChanged(Widget* w) {
     sendEnter(under);
 }
 
+void WidgetManager::refreshHoverAtPointer() {
+    if (dragged) return;
+    // A press seen here before another screen opened over this one was
+    // released there (a button that opens a screen as it is pressed).
+    buttonHeld = false;
+    Point p;
+    if (GameApp* app = GameApp::instance()) p = app->getMousePosition();
+    Widget* under = widgetAt(p.x, p.y);
+    if (under == entered && under == pointed) return;
+    pointed = under;
+    if (under)
+        sendEnter(under);
+    else if (entered)
+        sendLeave(entered);
+}
+
 void WidgetManager::update(int dt, ScreenBase* screen) {
     if (!screen) return;
     listChanged = false;

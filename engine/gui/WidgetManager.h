@@ -40,6 +40,9 @@ public:
     // click without the pointer moving, and one that stops being hittable hands
     // the hover to the widget it uncovers.
     void hittabilityChanged(Widget* w);
+    // The pointer may have moved while this screen heard nothing (another lay
+    // on top): the widget it rests on now is hovered, and only that one.
+    void refreshHoverAtPointer();
 
     // Topmost enabled widget containing the point, or null.
     Widget* widgetAt(int x, int y) const;

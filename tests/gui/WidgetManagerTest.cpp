@@ -338,4 +338,44 @@ TEST_F(WidgetDispatch, EveryWidgetHearsEnterAndLeaveStrictlyInTurn) {
     }
 }
 
+// A screen opened over a hovered button (the scene's Journal) hears every motion
+// itself; when it goes, the button below must not stay lit where the pointer
+// no longer is, and what the pointer rests on now is hovered.
+TEST_F(WidgetDispatch, ScreenBackOnTopHoversWhereThePointerRestsNow) {
+    const struct {
+        const char* what;
+        Point restsAt;
+        bool pressOpensTheCover;
+        CallLog expected;
+    } cases[] = {
+        {"moved onto nothing", {600, 600}, false, {"journal leave"}},
+        {"moved onto another button", {210, 10}, false, {"journal leave", "hint enter"}},
+        {"back where it was", {10, 10}, false, {}},
+        {"the press opened the cover", {210, 10}, true, {"journal leave", "hint enter"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.mouse = Point(1000, 750);
+        ProbeWidget* journal = add("journal", Rect(0, 0, 50, 50));
+        ProbeWidget* hint = add("hint", Rect(200, 0, 50, 50));
+        send(mouse(MouseEvent::Moved, 10, 10));
+        send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+        if (!c.pressOpensTheCover) send(mouse(MouseEvent::Released, 10, 10));
+        auto* cover = new ProbeScreen(log, "cover");
+        app.launchState(cover);
+        app.mouse = c.restsAt;
+        log.clear();
+        app.popState();
+        CallLog hovers;
+        for (const std::string& line : log)
+            if (line == "journal enter" || line == "journal leave" || line == "hint enter" || line == "hint leave")
+                hovers.push_back(line);
+        EXPECT_EQ(hovers, c.expected);
+        app.endFrame();
+        screen->removeWidget(journal);
+        screen->removeWidget(hint);
+        screen->update(10);
+    }
+}
+
 }  // namespace
