@@ -70,7 +70,13 @@ void GameApp::popState() {
 }
 
 void GameApp::replaceState(GameState* state) {
-    if (stateStack.empty()) return;
+    if (!state) return;
+    // The caller hands the state over to be shown: with nothing to replace it is
+    // simply launched, or it would be neither shown nor ever deleted.
+    if (stateStack.empty()) {
+        state->launch(*this);
+        return;
+    }
     GameState* top = stateStack.back();
     stateStack.pop_back();
     top->exit(*this);

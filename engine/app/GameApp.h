@@ -59,6 +59,8 @@ public:
     // A removed state leaves the stack at once but is deleted only at the end of
     // the frame (deleteRetiredStates), so it may remove itself from any callback.
     void popState();
+    // Exits the top state and launches `state` in its place; on an empty stack
+    // `state` is launched all the same.
     void replaceState(GameState* state);
     void launchState(GameState* state);
     // Removed states waiting for deletion at the end of the frame.

@@ -89,7 +89,10 @@ void MenuButton::mouseReleased(MouseEvent& event) {
 void MenuButton::setActive(bool on) {
     active = on;
     if (!on) hovered = pressed = false;
+    // Back under a resting pointer: lit at once, not on the next motion. Still
+    // hovered from before it went inactive, it hears no second enter, so it
+    // lights itself.
+    if (on && manager && manager->getEntered() == this) hovered = true;
     refreshLook();
-    // Back under a resting pointer: lit at once, not on the next motion.
     if (on && manager) manager->refreshHoverFor(this);
 }

@@ -77,6 +77,9 @@ void ScreenBase::suspend(GameApp& app) {
 void ScreenBase::activate(GameApp& app) {
     (void)app;
     active = true;
+    // A button hovered when a screen opened over it would otherwise stay lit
+    // wherever the pointer went meanwhile.
+    widgetManager->refreshHoverAtPointer();
 }
 
 void ScreenBase::becomeIdle() {

@@ -61,6 +61,8 @@ void WidgetManager::remove(Widget* w) {
     if (it != widgets.end()) widgets.erase(it);
     listChanged = true;
     if (w == pointed) pointed = nullptr;
+    // A widget leaving the manager hears nothing more from it; its hover ends here.
+    if (w == entered) entered = nullptr;
     if (w == dragged) dragged = nullptr;
     if (w == focused) focused = nullptr;
     std::cout << "widgets manager removes widget= " << static_cast<const void*>(w)
@@ -106,18 +108,35 @@ void WidgetManager::refreshHover(Widget* w, bool requireEnabled) {
         dragged = nullptr;
         pointed = nullptr;
         MouseEvent released;
-        d->mouseLeave();
+        sendLeave(d);
         d->mouseReleased(released);
     }
     if (pointed && pointed != w) {
         Widget* old = pointed;
         pointed = nullptr;
-        old->mouseLeave();
+        sendLeave(old);
     }
     // A callback above may have removed `w` again.
     if (!contains(w)) return;
-    w->mouseEnter();
     pointed = w;
+    sendEnter(w);
+}
+
+void WidgetManager::sendEnter(Widget* w) {
+    // Already hovered (brought to front, enabled again while enabled, pointed
+    // forgotten by a removal): a second enter would replay its hover sound.
+    if (w == entered) return;
+    if (entered) sendLeave(entered);
+    // The leave may have removed `w`.
+    if (!contains(w)) return;
+    entered = w;
+    w->mouseEnter();
+}
+
+void WidgetManager::sendLeave(Widget* w) {
+    if (!w || w != entered) return;
+    entered = nullptr;
+    w->mouseLeave();
 }
 
 void WidgetManager::hittabilityChanged(Widget* w) {
@@ -130,15 +149,32 @@ void WidgetManager::hittabilityChanged(Widget* w) {
         if (pointed != w) refreshHover(w, true);
         return;
     }
-    if (w != pointed) return;
-    pointed = nullptr;
-    // A disabled widget has already dropped its hover; a hidden one is told.
-    if (w->enabled) w->mouseLeave();
+    if (w != pointed && w != entered) return;
+    if (w == pointed) pointed = nullptr;
+    // Disabled or hidden, it is told the hover ended: enabled again under the
+    // pointer it hears a fresh enter, never two in a row.
+    sendLeave(w);
     // The leave may have changed the list; ask again what the pointer is over.
     under = widgetAt(p.x, p.y);
     if (!under || under == w) return;
-    under->mouseEnter();
     pointed = under;
+    sendEnter(under);
+}
+
+void WidgetManager::refreshHoverAtPointer() {
+    if (dragged) return;
+    // A press seen here before another screen opened over this one was
+    // released there (a button that opens a screen as it is pressed).
+    buttonHeld = false;
+    Point p;
+    if (GameApp* app = GameApp::instance()) p = app->getMousePosition();
+    Widget* under = widgetAt(p.x, p.y);
+    if (under == entered && under == pointed) return;
+    pointed = under;
+    if (under)
+        sendEnter(under);
+    else if (entered)
+        sendLeave(entered);
 }
 
 void WidgetManager::update(int dt, ScreenBase* screen) {
@@ -189,15 +225,20 @@ void WidgetManager::handleEvent(MouseEvent& event) {
     if (!inputEnabled || listChanged) return;
     Widget* target = widgetAt(event.x, event.y);
     if (!target) {
-        Widget* old = pointed;
         pointed = nullptr;
-        if (old && old->enabled) old->mouseLeave();
+        if (entered) sendLeave(entered);
         return;
     }
     // After every callback: if it removed a widget, `target` (or `pointed`) may
     // be on its way to deletion, so nothing more is done with them.
     switch (event.type) {
     case MouseEvent::Pressed:
+        // A press away from the lit widget with no motion first (a warped
+        // pointer) ends its hover, or it would stay lit.
+        if (entered && entered != target) {
+            sendLeave(entered);
+            if (listChanged) return;
+        }
         target->mousePressed(event);
         if (listChanged) return;
         pointed = target;
@@ -219,29 +260,28 @@ void WidgetManager::handleMove(MouseEvent& event, Widget* target) {
     if (pointed != target) {
         if (pointed && pointed->enabled) {
             if (event.buttons > 0) {
-                // Dragging: the widget keeps hearing the motion while outside.
+                // Dragging: the widget keeps hearing the motion while outside,
+                // and the leave only once.
                 Widget* d = pointed;
-                d->mouseLeave();
+                sendLeave(d);
                 if (listChanged) return;
                 d->mouseMoved(event);
                 if (listChanged) return;
                 dragged = d;
                 return;
             }
-            pointed->mouseLeave();
+            sendLeave(pointed);
             if (listChanged) return;
         }
         std::cout << " pointed widget = " << static_cast<const void*>(target) << '\n';  // no flush: this runs on every hover change
         pointed = target;
-        if (target->enabled) {
-            target->mouseEnter();
-            if (listChanged) return;
-        }
+        sendEnter(target);
+        if (listChanged) return;
     } else if (dragged) {
         // The drag came back over the widget it started on.
         Widget* d = dragged;
         dragged = nullptr;
-        d->mouseEnter();
+        sendEnter(d);
         if (listChanged) return;
     }
     if (pointed) pointed->mouseMoved(event);
@@ -249,18 +289,15 @@ void WidgetManager::handleMove(MouseEvent& event, Widget* target) {
 
 void WidgetManager::handleRelease(MouseEvent& event, Widget* target) {
     Widget* pressedOn = pointed;
-    const bool leftAlready = dragged == pressedOn;
     dragged = nullptr;
     if (pressedOn != target) {
         // Released over another widget: it becomes the hovered one before the
         // release, or a button that clicks only while hovered would ignore the
         // next click on it until the pointer had left and come back.
         pointed = target;
-        if (pressedOn && pressedOn->enabled && !leftAlready) {
-            pressedOn->mouseLeave();
-            if (listChanged) return;
-        }
-        target->mouseEnter();
+        sendLeave(pressedOn);
+        if (listChanged) return;
+        sendEnter(target);
         if (listChanged) return;
     }
     // The widget on which the press began hears the release.

@@ -40,12 +40,18 @@ public:
     // click without the pointer moving, and one that stops being hittable hands
     // the hover to the widget it uncovers.
     void hittabilityChanged(Widget* w);
+    // The pointer may have moved while this screen heard nothing (another lay
+    // on top): the widget it rests on now is hovered, and only that one.
+    void refreshHoverAtPointer();
 
     // Topmost enabled widget containing the point, or null.
     Widget* widgetAt(int x, int y) const;
     bool contains(const Widget* w) const;
 
     Widget* getPointed() const { return pointed; }
+    // The widget that last heard mouseEnter and not yet mouseLeave: every widget
+    // hears the two strictly in turn.
+    Widget* getEntered() const { return entered; }
     Widget* getDragged() const { return dragged; }
     Widget* getFocused() const { return focused; }
     ScreenBase* getOwner() const { return owner; }
@@ -62,11 +68,15 @@ private:
     void insertSorted(Widget* w);
     // Hovers `w` at once when it is what the resting pointer is over.
     void refreshHover(Widget* w, bool requireEnabled);
+    // The only ways enter and leave reach a widget; they keep the two alternating.
+    void sendEnter(Widget* w);
+    void sendLeave(Widget* w);
     void handleMove(MouseEvent& event, Widget* target);
     void handleRelease(MouseEvent& event, Widget* target);
 
     std::vector<Widget*> widgets;
     Widget* pointed = nullptr;
+    Widget* entered = nullptr;
     Widget* dragged = nullptr;
     Widget* focused = nullptr;
     bool listChanged = false;

@@ -17,12 +17,13 @@
 
 namespace {
 
-const Rect kTitleBox(362, 56, 300, 32);
+// The title stands on the desk above the book: on the paper it sat across the
+// dark fold between the pages.
+const Rect kTitleBox(362, 2, 300, 42);
 const Rect kLeftNumberBox(404, 663, 61, 29);
 const Rect kRightNumberBox(561, 663, 61, 29);
 // The chapter captions sit under their round buttons, on the desk below the book.
 const Rect kChapterCaption(-44, 74, 160, 26);
-const Color kTitleInk(74, 34, 22, 255);
 const Color kNumberInk(88, 66, 44, 255);
 const Color kCaptionBrass(238, 214, 160, 255);
 
@@ -112,8 +113,9 @@ void JournalScreen::createWidgets() {
     addButton(NextSpreadButton, 923, 329);
     addChapterButton(PrevChapterButton, 89, 658, "LABEL_PREV_CHAPTER");
     addChapterButton(NextChapterButton, 747, 658, "LABEL_NEXT_CHAPTER");
-    auto* title = new TextLabelEx(catalogueFont(CatalogueId::FONT_MENU_LABEL_NORMAL), labelText("LABEL_JOURNAL"),
-                                  kTitleInk, Color(0, 0, 0, 0), AlignCentre, AlignMiddle, false);
+    // The lit menu lettering, brass with a dark edge, reads on the dark wood.
+    auto* title = new TextLabelEx(catalogueFont(CatalogueId::FONT_MENU_LABEL_OVER), labelText("LABEL_JOURNAL"),
+                                  Color::white, Color(0, 0, 0, 0), AlignCentre, AlignMiddle, false);
     title->setRect(kTitleBox);
     title->setEnabled(false);
     addWidget(title);

@@ -108,6 +108,9 @@ void PlayerNameEntry::createWidgets() {
 }
 
 void PlayerNameEntry::handleKeyEvent(KeyEvent& event) {
+    // A click on the paper or on OK takes the keyboard focus with it; the
+    // name is all there is to type here, so typing always reaches the field.
+    if (!notice && input && widgetManager->getFocused() != input) widgetManager->setFocus(input);
     // While the notice is up, its own keys dismiss it.
     if (!notice && !leaving && event.type == KeyEvent::Pressed) {
         if (event.key == keyReturn || event.key == keyPadEnter) {

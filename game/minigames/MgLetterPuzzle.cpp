@@ -1,16 +1,19 @@
 #include "game/minigames/MgLetterPuzzle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/GameApp.h"
 #include "engine/app/MouseEvent.h"
 #include "engine/audio/SfxContainer.h"
 #include "engine/core/Alignment.h"
+#include "engine/core/LogicalSize.h"
 #include "engine/gui/DraggableImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ResourceManager.h"
+#include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/minigames/TileLayout.h"
 
@@ -71,9 +74,15 @@ void MgLetterPuzzle::addPieces() {
     const std::vector<TileLayout::PiecePlan> plans = TileLayout::pieces(variant);
     pieces.reserve(plans.size());
     for (const TileLayout::PiecePlan& plan : plans) {
-        const Point start = TileLayout::deal(plan.start);
-        auto* widget = new DraggableImageWidget(resources->getTexture(plan.texture), start.x, start.y, this,
-                                                kFirstPieceId + int(pieces.size()));
+        Texture* picture = resources->getTexture(plan.texture);
+        Point start = TileLayout::deal(plan.start);
+        // The deal's range suits smaller pieces than ours: a piece dealt near
+        // the right or bottom edge would hang off the screen, so it is pulled in.
+        if (picture && plan.start.x == TileLayout::kRandom)
+            start.x = std::max(0, std::min(start.x, LogicalSize::width - picture->getWidth()));
+        if (picture && plan.start.y == TileLayout::kRandom)
+            start.y = std::max(0, std::min(start.y, LogicalSize::height - picture->getHeight()));
+        auto* widget = new DraggableImageWidget(picture, start.x, start.y, this, kFirstPieceId + int(pieces.size()));
         addWidget(widget);
         pieces.push_back({plan.target, widget, false});
     }

@@ -190,6 +190,10 @@ TEST_F(Controls, DisabledHoveredButtonTurnsNormalTintedAndDeaf) {
 
     log.clear();
     send(MouseEvent::Released, 110, 110, held);
+    // The hover it had when it was disabled ends with the press, so that the
+    // enter below is not a second one in a row.
+    EXPECT_EQ(log, CallLog{"7 left"});
+    log.clear();
     send(MouseEvent::Moved, 115, 115);
     send(MouseEvent::Pressed, 115, 115, held);
     send(MouseEvent::Released, 115, 115, held);

@@ -49,16 +49,21 @@ CallLog stackEvents(const CallLog& log) {
 
 // replaceState takes the top off and exits it, then launches the new state, which
 // suspends the one below as any push does; the old top is deleted only at the end
-// of the frame. With nothing on the stack nothing happens at all.
+// of the frame. On an empty stack the new state is launched all the same: it was
+// handed over to be shown, and left off the stack nothing would ever delete it.
 TEST(StateStack, ReplaceExitsTheTopThenLaunchesTheNewStateAndDeletesTheOldLater) {
     CallLog log;
     {
         TestApp empty;
-        StackProbe unused(log, "unused");
-        empty.replaceState(&unused);
-        EXPECT_TRUE(empty.getStates().empty());
-        EXPECT_EQ(stackEvents(log), CallLog{});
+        auto* first = new StackProbe(log, "first");
+        empty.replaceState(first);
+        EXPECT_EQ(empty.getStates(), std::vector<GameState*>{first});
+        EXPECT_EQ(stackEvents(log), (CallLog{"first launch", "first loadResources", "first enter"}));
+        empty.replaceState(nullptr);
+        EXPECT_EQ(empty.getStates(), std::vector<GameState*>{first});
     }
+    EXPECT_EQ(only(log, "first deleted").size(), 1u) << "shutdown deletes what replaceState launched";
+    log.clear();
     TestApp app;
     auto* below = new StackProbe(log, "below");
     auto* top = new StackProbe(log, "top");

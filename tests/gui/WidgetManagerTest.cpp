@@ -61,7 +61,7 @@ TEST_F(WidgetDispatch, PressDragOutsideAndReleaseElsewhere) {
     EXPECT_NE(wm().getDragged(), nullptr);
     send(mouse(MouseEvent::Released, 310, 310));
     EXPECT_EQ(log, (CallLog{"btn enter", "btn moved 110,110", "btn pressed", "btn focus", "btn leave",
-                            "btn moved 300,300", "btn leave", "btn moved 310,310", "btn released"}));
+                            "btn moved 300,300", "btn moved 310,310", "btn released"}));
     EXPECT_EQ(wm().getPointed(), background);
     EXPECT_EQ(wm().getDragged(), nullptr);
 }
@@ -87,7 +87,7 @@ TEST_F(WidgetDispatch, WidgetAddedUnderRestingPointerIsHoveredAtOnce) {
 
     app.mouse = Point(300, 300);
     ProbeWidget* b = add("b", Rect(290, 290, 20, 20));
-    EXPECT_EQ(log, (CallLog{"a leave", "a released", "b enter"}));
+    EXPECT_EQ(log, (CallLog{"a released", "b enter"})) << "a heard its leave when the drag left it";
     EXPECT_EQ(wm().getPointed(), b);
     EXPECT_EQ(wm().getDragged(), nullptr);
     (void)a;
@@ -242,7 +242,7 @@ TEST_F(WidgetDispatch, RestingPointerHoversWhatAppearsOrIsUncoveredUnderIt) {
     // A stage widget added above it takes the hover, then is made inert.
     ProbeWidget* cover = add("cover", Rect(0, 0, 400, 400));
     cover->setEnabled(false);
-    EXPECT_EQ(log, (CallLog{"button enter", "button leave", "cover enter", "button enter"}));
+    EXPECT_EQ(log, (CallLog{"button enter", "button leave", "cover enter", "cover leave", "button enter"}));
     EXPECT_EQ(wm().getPointed(), button);
 
     log.clear();
@@ -252,13 +252,130 @@ TEST_F(WidgetDispatch, RestingPointerHoversWhatAppearsOrIsUncoveredUnderIt) {
     send(mouse(MouseEvent::Released, 110, 110));
     EXPECT_EQ(log, (CallLog{"button pressed", "button focus", "button released"}));
 
-    // Disabled while hovered: the widget it uncovers is hovered in its place.
+    // Disabled while hovered: it hears the leave, and the widget it uncovers is
+    // hovered in its place.
     ProbeWidget* low = add("low", Rect(100, 100, 20, 20));
     wm().bringToFront(button);
     log.clear();
     button->setEnabled(false);
-    EXPECT_EQ(log, (CallLog{"low enter"}));
+    EXPECT_EQ(log, (CallLog{"button leave", "low enter"}));
     EXPECT_EQ(wm().getPointed(), low);
+}
+
+// Every way the hover can move must keep each widget's enter and leave strictly
+// in turn: a second enter replays a button's hover sound and its listener's
+// "entered" without a matching "left".
+TEST_F(WidgetDispatch, EveryWidgetHearsEnterAndLeaveStrictlyInTurn) {
+    const struct {
+        const char* what;
+        std::function<void(ProbeWidget*, ProbeWidget*)> script;
+    } cases[] = {
+        {"brought to front while hovered", [this](ProbeWidget* a, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             wm().bringToFront(a);
+             wm().bringToFront(a);
+         }},
+        {"hover refreshed while hovered", [this](ProbeWidget* a, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             wm().refreshHoverFor(a);
+             wm().hittabilityChanged(a);
+         }},
+        {"pointed forgotten by a removal in the update", [this](ProbeWidget*, ProbeWidget* b) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             b->onUpdate = [this, b] { screen->safeRemoveWidget(b); };
+             screen->update(10);
+             send(mouse(MouseEvent::Moved, 115, 115));
+         }},
+        {"disabled and enabled again under a resting pointer", [this](ProbeWidget* a, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             a->setEnabled(false);
+             a->setEnabled(true);
+         }},
+        {"disabled while held, released elsewhere", [this](ProbeWidget* a, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+             a->setEnabled(false);
+             send(mouse(MouseEvent::Released, 600, 600));
+             a->setEnabled(true);
+             send(mouse(MouseEvent::Moved, 110, 110));
+         }},
+        {"dragged out, round and back", [this](ProbeWidget*, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             send(mouse(MouseEvent::Pressed, 110, 110, MouseEvent::Left));
+             for (int x : {300, 310, 120, 300, 2000, 130}) send(mouse(MouseEvent::Moved, x, 110, MouseEvent::Left));
+             send(mouse(MouseEvent::Released, 130, 110));
+             send(mouse(MouseEvent::Moved, 2000, 110));
+         }},
+        {"pressed elsewhere without motion", [this](ProbeWidget*, ProbeWidget*) {
+             send(mouse(MouseEvent::Moved, 110, 110));
+             send(mouse(MouseEvent::Pressed, 500, 500, MouseEvent::Left));
+             send(mouse(MouseEvent::Moved, 510, 500));
+             send(mouse(MouseEvent::Moved, 110, 110));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.mouse = Point(1000, 750);
+        ProbeWidget* a = add("a", Rect(100, 100, 50, 50));
+        ProbeWidget* b = add("b", Rect(0, 0, 20, 20));
+        log.clear();
+        app.mouse = Point(110, 110);
+        c.script(a, b);
+        for (const char* name : {"a", "b"}) {
+            std::string last = "leave";
+            for (const std::string& line : log) {
+                for (const char* what : {"enter", "leave"}) {
+                    if (line != std::string(name) + " " + what) continue;
+                    EXPECT_NE(last, what) << name << " heard " << what << " twice in a row";
+                    last = what;
+                }
+            }
+        }
+        EXPECT_EQ(wm().getEntered() == a, wm().getPointed() == a) << "a lit but not pointed, or the reverse";
+        screen->removeWidget(a);
+        if (wm().contains(b)) screen->removeWidget(b);
+        screen->update(10);
+    }
+}
+
+// A screen opened over a hovered button (the scene's Journal) hears every motion
+// itself; when it goes, the button below must not stay lit where the pointer
+// no longer is, and what the pointer rests on now is hovered.
+TEST_F(WidgetDispatch, ScreenBackOnTopHoversWhereThePointerRestsNow) {
+    const struct {
+        const char* what;
+        Point restsAt;
+        bool pressOpensTheCover;
+        CallLog expected;
+    } cases[] = {
+        {"moved onto nothing", {600, 600}, false, {"journal leave"}},
+        {"moved onto another button", {210, 10}, false, {"journal leave", "hint enter"}},
+        {"back where it was", {10, 10}, false, {}},
+        {"the press opened the cover", {210, 10}, true, {"journal leave", "hint enter"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.mouse = Point(1000, 750);
+        ProbeWidget* journal = add("journal", Rect(0, 0, 50, 50));
+        ProbeWidget* hint = add("hint", Rect(200, 0, 50, 50));
+        send(mouse(MouseEvent::Moved, 10, 10));
+        send(mouse(MouseEvent::Pressed, 10, 10, MouseEvent::Left));
+        if (!c.pressOpensTheCover) send(mouse(MouseEvent::Released, 10, 10));
+        auto* cover = new ProbeScreen(log, "cover");
+        app.launchState(cover);
+        app.mouse = c.restsAt;
+        log.clear();
+        app.popState();
+        CallLog hovers;
+        for (const std::string& line : log)
+            if (line == "journal enter" || line == "journal leave" || line == "hint enter" || line == "hint leave")
+                hovers.push_back(line);
+        EXPECT_EQ(hovers, c.expected);
+        app.endFrame();
+        screen->removeWidget(journal);
+        screen->removeWidget(hint);
+        screen->update(10);
+    }
 }
 
 }  // namespace

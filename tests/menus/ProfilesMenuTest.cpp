@@ -1,5 +1,7 @@
 // The register of detectives and the name entry, driven by clicks and keys
 // over the generated content: what reaches the profiles and the store.
+#include <functional>
+
 #include "engine/gui/SimpleTextListWidget.h"
 #include "engine/gui/TextInputWidgetCV.h"
 #include "game/menus/PlayerNameEntry.h"
@@ -91,6 +93,38 @@ TEST_F(Profiles, CancelOrEscapeLeavesTheCallersNameAndSixteenCharactersAtMost) {
         EXPECT_EQ(name, "Old");
         EXPECT_FALSE(confirmed);
         EXPECT_EQ(top(), nullptr);
+    }
+}
+
+// Wherever the player clicks in the box first (its paper, the field, OK with
+// nothing typed), what is typed next lands in the name field.
+TEST_F(Profiles, TypingReachesTheNameFieldAfterAClickAnywhereInTheBox) {
+    const struct {
+        const char* what;
+        std::function<Rect(PlayerNameEntry&)> target;
+    } cases[] = {
+        {"the paper", [](PlayerNameEntry&) { return Rect(300, 420, 8, 8); }},
+        {"the field", [](PlayerNameEntry& e) { return e.getInput()->getRect(); }},
+        {"OK with no name", [](PlayerNameEntry& e) { return e.getButton(PlayerNameEntry::OkButton)->getRect(); }},
+        {"the dimmed menu", [](PlayerNameEntry&) { return Rect(20, 20, 8, 8); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name;
+        bool confirmed = false;
+        auto* screen = new PlayerNameEntry(*app, app->profiles, name, confirmed);
+        screen->launch(*app);
+        step(600);
+        clickCentre(c.target(*screen));
+        step(100);
+        ASSERT_EQ(top(), screen) << "the click must not close the entry";
+        type("Ann");
+        EXPECT_EQ(screen->getInput()->getText(), "Ann");
+        key(keyReturn);
+        step(600);
+        EXPECT_TRUE(confirmed);
+        EXPECT_EQ(name, "Ann");
+        ASSERT_EQ(top(), nullptr);
     }
 }
 

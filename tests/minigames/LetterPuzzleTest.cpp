@@ -295,6 +295,8 @@ TEST_F(LetterPuzzle, RestartDealsAgainAndHidesContinue) {
         EXPECT_EQ(p.widget->getId(), MgLetterPuzzle::kFirstPieceId + int(i));
         const Rect& r = p.widget->getRect();
         EXPECT_TRUE(r.x >= 0 && r.x <= 803 && r.y >= 0 && r.y <= 597) << r.x << "," << r.y;
+        EXPECT_TRUE(r.x + r.w <= 1024 && r.y + r.h <= 768) << "piece " << i << " hangs off the screen at " << r.x
+                                                            << "," << r.y << " " << r.w << "x" << r.h;
         moved += !(Point(r.x, r.y) == before[i]);
     }
     EXPECT_GT(moved, 6);

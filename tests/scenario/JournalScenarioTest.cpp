@@ -109,6 +109,11 @@ TEST_F(JournalScenario, TheScenesJournalButtonOpensTheBookAndTheSceneComesBackAs
     EXPECT_TRUE(journal->isFromMenu());
     EXPECT_EQ(game.find<CVScene>(), scene) << "the scene waits underneath";
     game.keepShot("journal", 600);
+    for (int id = JournalScreen::OkButton; id <= JournalScreen::NextChapterButton; ++id) {
+        const Rect r = journal->getButton(id)->getRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1024 && r.y + r.h <= 768)
+            << "journal button " << id << " runs off the screen: " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
 
     JournalStepPlayer reader;
     std::string problem;
@@ -221,6 +226,8 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     ASSERT_TRUE(game.runUntil([&] { return diary->getPhase() == ScreenBase::Idle; }, 3000));
     EXPECT_EQ(diary->getLeftPageLabel()->getText(), diary->getBook().pageText(0));
     game.keepShot("diary", 600);
+    const Rect ok = diary->getOkButton()->getRect();
+    EXPECT_LE(ok.y + ok.h, 768) << "the diary's OK runs off the foot of the screen";
     ASSERT_GE(diary->getBook().pageCount(), 4) << "Vosk's diary needs his two pages after the station's";
     ASSERT_TRUE(reader.play(game, problem)) << problem;
     EXPECT_EQ(app.getStates().size(), under) << "the diary leaves the screen under it on top";

@@ -1,5 +1,7 @@
 #include "tests/scenario/StoryPlayer.h"
 
+#include <cstdio>
+
 #include "game/flow/GameFlow.h"
 #include "tests/scenario/GameScenario.h"
 
@@ -52,6 +54,10 @@ bool StoryPlayer::playUntil(const std::function<bool()>& done, int maxSteps, std
         const std::string at = where();
         std::string reason;
         played.push_back(player->name());
+        // Under CV_SHOTS every screen of the story is kept as its player finds it.
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", int(played.size()));
+        game.keepShot(std::string("story-") + number + "-" + player->name(), kShotSettleMs);
         if (!player->play(game, reason)) {
             problem = "the " + std::string(player->name()) + " player got stuck at " + at + ": " + reason;
             return false;

@@ -16,6 +16,8 @@ class StoryPlayer final {
 public:
     // Longest the story may show nothing any player takes.
     static constexpr int kIdleMs = 8000;
+    // Time a screen is given to fade in before it is kept as a picture.
+    static constexpr int kShotSettleMs = 700;
 
     explicit StoryPlayer(GameScenario& game) : game(game) {}
 

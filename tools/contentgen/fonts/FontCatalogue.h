@@ -33,8 +33,9 @@ inline constexpr FontDef kFontCatalogue[] = {
     // Both have the same cell padding so a label does not move when it lights up.
     {"MMNormal", "opentype/linux-libertine/LinLibertine_RB.otf", 34, false, 0x3b3028, 0x1d1915, 2, 0x00000000},
     {"MMOver", "opentype/linux-libertine/LinLibertine_RB.otf", 34, false, 0xf6dc98, 0xb07f2c, 2, 0xf0201408},
-    // The poem of the potion puzzle.
-    {"Writings", "opentype/linux-libertine/LinLibertine_RI.otf", 24, true, 0xffffff, 0xffffff, 0, 0},
+    // The poem of the potion puzzle, small enough that a verse's longest line
+    // stays on the book's page.
+    {"Writings", "opentype/linux-libertine/LinLibertine_RI.otf", 21, true, 0xffffff, 0xffffff, 0, 0},
     // Counters on brass badges.
     {"ItemNumbers", "truetype/dejavu/DejaVuSerif-Bold.ttf", 20, false, 0xf6dc98, 0xb07f2c, 2, 0xf01d1208},
     // The detective's journal, in an italic hand.

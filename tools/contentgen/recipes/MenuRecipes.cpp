@@ -10,6 +10,8 @@
 namespace {
 
 const std::string kMenus = "content/images/menus/";
+// The journal's tick button stands at y 710 and must end within the 768 rows.
+const int kJournalOkHeight = 58;
 
 struct Looks {
     const char* suffix;
@@ -233,6 +235,16 @@ void addMenuRecipes(RecipeRegistry& r) {
             if (l.look == ButtonLook::Pressed && !b.pressedLook) continue;
             const std::string look = l.look == ButtonLook::Pressed ? "Down" : l.suffix;
             PictureRecipe recipe = roundButton(72, l.look, b.glyph, 0x10B0u);
+            if (std::string(b.name) == "BtnOk") {
+                // The tick sits at the foot of the spread (y 710): a 58-pixel
+                // disc on the usual 72-pixel width ends on the screen's last row.
+                const PictureRecipe small = roundButton(kJournalOkHeight, l.look, b.glyph, 0x10B0u);
+                Drawing draw = small.draw;
+                recipe = sprite(72, kJournalOkHeight, [draw](cairo_t* cr, int w, int h) {
+                    cairo_translate(cr, (w - h) / 2.0, 0);
+                    draw(cr, h, h);
+                });
+            }
             if (std::string(b.name) == "BtnChapterPrev") {
                 // The chapter arrows point back by mirroring the skip sign.
                 Drawing draw = recipe.draw;

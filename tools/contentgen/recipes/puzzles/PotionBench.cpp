@@ -241,12 +241,18 @@ void paintLaboratory(cairo_t* cr, int w, int h, const Laboratory& lab) {
     useMaterial(cr, shelfWood.get(), 620, 330);
     cairo_rectangle(cr, 620, 330, 380, 14);
     cairo_fill(cr);
+    // The chart hangs left of the puzzle's top-right button, which would
+    // otherwise cover its title, and behind the shelf's jars.
+    cairo_save(cr);
+    cairo_translate(cr, 612, 36);
+    cairo_scale(cr, 0.85, 0.85);
+    paintMixingChart(cr, 0, 0);
+    cairo_restore(cr);
     paintObject(cr, "bottle", 630, 240, 96);
     paintObject(cr, "perfume_bottle", 710, 262, 72);
     paintObject(cr, "mug", 780, 268, 66);
     paintObject(cr, lab.roses ? "teapot" : "hourglass", 850, 244, 92);
     paintObject(cr, "bottle", 930, 252, 80, 0);
-    paintMixingChart(cr, 700, 30);
     // The bench: boards seen from above, a lighter front edge.
     SurfacePtr bench = makeWood(w, int(h - kBenchTop), lab.seed + 3, pal::kWoodDark, pal::kWood);
     useMaterial(cr, bench.get(), 0, kBenchTop);
