@@ -53,11 +53,25 @@ SDLPictureRows::SDLPictureRows(SDL_Surface* source, SDL_Surface* alphaCompanion)
 
 namespace {
 
-// Offsets as template arguments: the usual order (red first) compiles to a
-// tight loop, and no offset is re-read from memory for every pixel.
-template <int R, int G, int B>
+Uint32 load32(const uint8_t* p) {
+    Uint32 v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Red, green, blue in memory order, the JPEG decoder's layout: four pixels
+// from three 32-bit loads, each pixel's three bytes shifted into place and the
+// fourth set opaque. Several times faster than byte by byte.
 void rgbRow(const uint8_t* in, uint32_t* out, int w) {
-    for (int x = 0; x < w; ++x, in += 3) out[x] = Uint32(in[R]) | Uint32(in[G]) << 8 | Uint32(in[B]) << 16 | kAMask;
+    int x = 0;
+    for (; x + 4 <= w; x += 4, in += 12) {
+        const Uint32 a = load32(in), b = load32(in + 4), c = load32(in + 8);
+        out[x] = a | kAMask;
+        out[x + 1] = a >> 24 | b << 8 | kAMask;
+        out[x + 2] = b >> 16 | c << 16 | kAMask;
+        out[x + 3] = c >> 8 | kAMask;
+    }
+    for (; x < w; ++x, in += 3) out[x] = Uint32(in[0]) | Uint32(in[1]) << 8 | Uint32(in[2]) << 16 | kAMask;
 }
 
 void rgbRowAnyOrder(const uint8_t* in, uint32_t* out, int w, int r, int g, int b) {
@@ -75,9 +89,7 @@ void SDLPictureRows::convertRow(int y, uint32_t* out) const {
         break;
     case Layout::RGB:
         if (r == 0 && g == 1 && b == 2)
-            rgbRow<0, 1, 2>(in, out, width);
-        else if (r == 2 && g == 1 && b == 0)
-            rgbRow<2, 1, 0>(in, out, width);
+            rgbRow(in, out, width);
         else
             rgbRowAnyOrder(in, out, width, r, g, b);
         break;
