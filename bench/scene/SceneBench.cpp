@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ CVScene* showScene() {
     // No tutorial message may come up in the middle of a measurement.
     if (PlayerProfile* profile = PlayerProfiles::instance().activeProfile()) profile->tutorialFlags |= 3u;
     return player.scene();
+}
+
+// CPU time of the calling thread alone, in milliseconds: the game's own work
+// without the rasteriser's and the mixer's threads, which process CPU time adds.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
 }
 
 bool isAnimation(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0; }
@@ -220,6 +229,7 @@ void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
     ScenePlayer player(g);
     GameFlow& flow = GameFlow::instance();
     long long sceneBytes = 0, keptBytes = 0;
+    double mainThreadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         while (g.app().topState()) g.app().popState();
@@ -229,6 +239,7 @@ void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
         const long long before = GLTexture::getUploadedBytes();
         const long long keptBefore = GLTexture::getKeptBytes();
         state.ResumeTiming();
+        const double mainBefore = threadMilliseconds();
         flow.setCurrentStep(step);
         std::unique_ptr<GameState> screen = flow.advance(false);
         if (!screen) {
@@ -238,6 +249,7 @@ void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
         g.app().launchState(screen.release());
         if (drawFirstFrame) g.frame();
         glFinish();
+        mainThreadMs += threadMilliseconds() - mainBefore;
         state.PauseTiming();
         sceneBytes = GLTexture::getUploadedBytes() - before;
         keptBytes = GLTexture::getKeptBytes() - keptBefore;
@@ -252,6 +264,7 @@ void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
     // buttons), and the software copies its textures keep beside it.
     state.counters["texture_MB"] = double(sceneBytes) / (1024.0 * 1024.0);
     state.counters["kept_MB"] = double(keptBytes) / (1024.0 * 1024.0);
+    state.counters["main_ms"] = mainThreadMs / double(state.iterations());
 }
 
 void BM_SceneEntry_Load(benchmark::State& state) { sceneEntry(state, false); }
@@ -288,6 +301,7 @@ void decodeFiles(benchmark::State& state, bool withScreen) {
         for (const CatalogueEntry& entry : catalogue(CatalogueName::SceneScreen))
             if (entry.kind == ResourceKind::Texture && scene->getResources()->isLoaded(entry.id))
                 addWithCompanion(files, entry.path);
+    const double mainBefore = threadMilliseconds();
     for (auto _ : state) {
         for (const std::string& file : files) {
             SDL_Surface* s = SDLSurfaceImage::decodeFile(file);
@@ -296,6 +310,7 @@ void decodeFiles(benchmark::State& state, bool withScreen) {
         }
     }
     state.counters["files"] = double(files.size());
+    state.counters["main_ms"] = (threadMilliseconds() - mainBefore) / double(state.iterations());
 }
 
 void BM_SceneEntry_DecodeBaseline(benchmark::State& state) { decodeFiles(state, false); }

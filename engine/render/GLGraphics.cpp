@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 #include <SDL/SDL.h>
 
+#include "engine/render/HeapPolicy.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -69,6 +70,7 @@ void setFlatState() {
 } // namespace
 
 void GLGraphics::initialise(int width, int height, int depthRange) {
+    HeapPolicy::keepLargeFreedBlocks();
     windowHeight = height;
     pixelAligned = true;
     glEnable(GL_TEXTURE_2D);

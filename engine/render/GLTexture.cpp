@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "engine/render/ImageFilter.h"
+#include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 
 namespace {
@@ -184,22 +186,24 @@ bool brightnessAsAlpha(const SDL_Surface* mask, SDL_Surface* picture) {
 }
 
 // JPEG has no alpha, so a picture may come with a grey companion file
-// ("name_.JPG") whose brightness becomes the picture's alpha.
-void applyAlphaCompanion(const std::string& path, int width, int height, SDL_Surface* picture) {
+// ("name_.JPG") whose brightness becomes the picture's alpha. Null when there
+// is none, or when it has another size and would not line up with the picture.
+SDL_Surface* decodeCompanion(const std::string& path, int width, int height) {
     size_t dot = 0;
     const std::string ext = upperExtension(path, dot);
-    if (ext != "JPG" && ext != "JPEG") return;
-    const std::string companionPath = path.substr(0, dot) + "_." + ext;
-    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(companionPath);
-    if (!decoded) return;
-    // A mask of another size would not line up with the picture.
-    const bool sameSize = decoded->w == width && decoded->h == height;
-    if (sameSize && brightnessAsAlpha(decoded, picture)) {
+    if (ext != "JPG" && ext != "JPEG") return nullptr;
+    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path.substr(0, dot) + "_." + ext);
+    if (decoded && (decoded->w != width || decoded->h != height)) {
         SDL_FreeSurface(decoded);
-        return;
+        return nullptr;
     }
-    SDL_Surface* mask = sameSize ? SDLSurfaceImage::padToPowerOfTwo(decoded) : nullptr;
-    SDL_FreeSurface(decoded);
+    return decoded;
+}
+
+// The companion's brightness into the alpha of a padded picture.
+void mergeCompanion(SDL_Surface* companion, SDL_Surface* picture) {
+    if (brightnessAsAlpha(companion, picture)) return;
+    SDL_Surface* mask = SDLSurfaceImage::padToPowerOfTwo(companion);
     if (!mask) return;
     if (mask->format->BytesPerPixel == 4 && picture->format->BytesPerPixel == 4 && mask->w == picture->w &&
         mask->h == picture->h) {
@@ -216,18 +220,108 @@ void applyAlphaCompanion(const std::string& path, int width, int height, SDL_Sur
     SDL_FreeSurface(mask);
 }
 
+// A picture file decoded with its alpha companion, both freed with it.
+struct DecodedFile {
+    explicit DecodedFile(const std::string& path) : colour(SDLSurfaceImage::decodeFile(path)) {
+        if (colour) companion = decodeCompanion(path, colour->w, colour->h);
+    }
+    ~DecodedFile() {
+        if (colour) SDL_FreeSurface(colour);
+        if (companion) SDL_FreeSurface(companion);
+    }
+    DecodedFile(const DecodedFile&) = delete;
+    DecodedFile& operator=(const DecodedFile&) = delete;
+
+    // A new padded RGBA copy with the companion merged, or null.
+    SDL_Surface* padded() const {
+        SDL_Surface* copy = SDLSurfaceImage::padToPowerOfTwo(colour);
+        if (copy && companion) mergeCompanion(companion, copy);
+        return copy;
+    }
+
+    SDL_Surface* colour = nullptr;
+    SDL_Surface* companion = nullptr;
+};
+
 // The file decoded, padded to powers of two, with its alpha companion applied;
 // null when it cannot be read. `width` and `height` get the picture's size.
 SDL_Surface* decodePadded(const std::string& path, int& width, int& height) {
-    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path);
-    SDL_Surface* padded = SDLSurfaceImage::padToPowerOfTwo(decoded);
+    const DecodedFile file(path);
+    SDL_Surface* padded = file.padded();
     if (padded) {
-        width = decoded->w;
-        height = decoded->h;
-        applyAlphaCompanion(path, width, height, padded);
+        width = file.colour->w;
+        height = file.colour->h;
     }
-    if (decoded) SDL_FreeSurface(decoded);
     return padded;
+}
+
+// Whether the GL takes an RGBA texture of this size as it is.
+bool glTakesSize(int w, int h) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    return w > 0 && h > 0 && w <= maxSize && h <= maxSize && proxyAccepts(w, h, 4, GL_RGBA);
+}
+
+// A band of rows small enough to stay in the cache while the GL copies it.
+constexpr size_t kBandBytes = 256 * 1024;
+
+// The picture's rows streamed into a new texWidth x texHeight RGBA texture:
+// storage made empty, the picture converted and copied a band at a time, and
+// the padding cleared to transparent black as a padded copy has it (linear
+// filtering and wrapping sample the texels just past the picture's edges).
+// `alpha`, when given, gets the picture's alpha and `anyClear` whether any of
+// it is 0; both are complete even when the GL fails, which gives name 0.
+UploadResult streamTexture(const SDLPictureRows& rows, int texWidth, int texHeight, uint8_t* alpha, bool& anyClear) {
+    UploadResult r;
+    anyClear = false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name != 0) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (name == 0 && !alpha) return r;
+    // Loading runs on the main thread only; the band is kept between textures.
+    static std::vector<uint32_t> band;
+    const int bandRows = std::min(texHeight, std::max<int>(1, int(kBandBytes / (size_t(texWidth) * 4))));
+    const size_t bandPixels = size_t(bandRows) * size_t(texWidth);
+    if (band.size() < bandPixels) band.resize(bandPixels);
+    const int width = rows.width(), height = rows.height();
+    if (width < texWidth)
+        for (int i = 0; i < bandRows; ++i)
+            std::fill_n(band.data() + size_t(i) * size_t(texWidth) + size_t(width), size_t(texWidth - width), 0u);
+    for (int y = 0; y < height; y += bandRows) {
+        const int count = std::min(bandRows, height - y);
+        // Columns past the picture's width stay 0: the right padding goes up with each band.
+        if (rows.convert(y, count, band.data(), size_t(texWidth), alpha ? alpha + size_t(y) * size_t(width) : nullptr))
+            anyClear = true;
+        if (name != 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, texWidth, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+    if (name == 0) return r;
+    if (height < texHeight) {
+        std::fill_n(band.data(), bandPixels, 0u);
+        for (int y = height; y < texHeight; y += bandRows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, texWidth, std::min(bandRows, texHeight - y), GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.data());
+    }
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &name);
+        SDL_SetError("SDL_oglblit: Unknown error while converting surface to texture.");
+        return r;
+    }
+    r.name = name;
+    r.format = GL_RGBA;
+    r.requestedWidth = r.texWidth = texWidth;
+    r.requestedHeight = r.texHeight = texHeight;
+    return r;
 }
 
 long long surfaceBytes(const SDL_Surface* s) { return s ? (long long)s->pitch * s->h : 0; }
@@ -276,18 +370,51 @@ long long GLTexture::getUploadedBytes() { return uploadedBytes; }
 long long GLTexture::getKeptBytes() { return keptBytesAll; }
 
 void GLTexture::loadFromFile() {
-    SDL_Surface* padded = decodePadded(path, width, height);
-    if (padded && !filter) {
+    const DecodedFile file(path);
+    if (!file.colour) {
+        adoptPadded(nullptr);
+        return;
+    }
+    width = file.colour->w;
+    height = file.colour->h;
+    if (filter) {
+        adoptPadded(file.padded());
+    } else if (streamUpload(file.colour, file.companion, true)) {
+        readBack = true;
+        ++liveTextures;
+        loaded = true;
+    } else if (SDL_Surface* padded = file.padded()) {
+        // A layout or size the rows cannot be streamed in: the padded copy.
         upload(padded);
         keepAlphaOnly(padded);
         SDL_FreeSurface(padded);
+        readBack = true;
         ++liveTextures;
         loaded = true;
     } else {
-        adoptPadded(padded);
+        adoptPadded(nullptr);
     }
     if (loaded && (texWidth >= 1025 || texHeight >= 1025))
         std::printf("WARNING: tex %s size: %dx%d\n", path.c_str(), texWidth, texHeight);
+}
+
+bool GLTexture::streamUpload(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha) {
+    const SDLPictureRows rows(colour, companion);
+    const int w = SDLSurfaceImage::nextPowerOfTwo(width);
+    const int h = SDLSurfaceImage::nextPowerOfTwo(height);
+    if (!rows.readable() || !SDLSurfaceImage::sizeAcceptable(w, h) || !glTakesSize(w, h)) return false;
+    // A picture with nothing clear in it needs no mask: it is opaque wherever it is.
+    std::unique_ptr<unsigned char[]> mask;
+    if (keepAlpha && !rows.opaque()) mask.reset(new unsigned char[size_t(width) * size_t(height)]);
+    bool anyClear = false;
+    const UploadResult r = streamTexture(rows, w, h, mask.get(), anyClear);
+    adoptUpload(r.name, r.texWidth, r.texHeight, 4);
+    if (keepAlpha) {
+        image.reset();
+        alphaMask = anyClear ? std::move(mask) : nullptr;
+        recountKept();
+    }
+    return true;
 }
 
 void GLTexture::adoptPadded(SDL_Surface* padded) {
@@ -332,7 +459,7 @@ void GLTexture::recountKept() {
 }
 
 Image* GLTexture::getImage() const {
-    if (!image && loaded && alphaMask) {
+    if (!image && loaded && readBack) {
         int w = 0, h = 0;
         SDL_Surface* padded = decodePadded(path, w, h);
         // The file changed size underneath: an image of another size would not
@@ -354,21 +481,32 @@ bool GLTexture::isOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
     // Once the image is kept (it may have been edited) it is the truth.
     if (image && image->getWidth() > 0) return !image->isTransparent(x, y);
-    return alphaMask && alphaMask[size_t(y) * size_t(width) + size_t(x)] != 0;
+    if (alphaMask) return alphaMask[size_t(y) * size_t(width) + size_t(x)] != 0;
+    // Read from a file with nothing clear in it.
+    return readBack && loaded;
 }
 
 void GLTexture::upload(SDL_Surface* s) {
     const UploadResult r = OGL_FromSurface(s);
-    glName = r.name ? int(r.name) : -1;
+    adoptUpload(r.name, r.texWidth, r.texHeight, r.format == GL_RGB ? 3 : 4);
+}
+
+void GLTexture::adoptUpload(unsigned name, int newTexWidth, int newTexHeight, int bytesPerTexel) {
+    // Restored without a release first: the texture it had goes, or its name
+    // and memory would stay with the GL for good.
+    if (glName >= 0) {
+        const GLuint old = GLuint(glName);
+        glDeleteTextures(1, &old);
+    }
+    glName = name ? int(name) : -1;
     // Without a GL texture (no context yet, the GL refused) the texture size is
     // 0, so it draws nothing instead of whatever texture 0 is; the picture keeps
     // its size for hit tests, and restore() may still upload it later.
-    texWidth = r.name ? r.texWidth : 0;
-    texHeight = r.name ? r.texHeight : 0;
+    texWidth = name ? newTexWidth : 0;
+    texHeight = name ? newTexHeight : 0;
     nearest = false;
-    // A restore without a release first replaces what was counted for the old name.
     uploadedBytes -= glBytes;
-    glBytes = (long long)texWidth * texHeight * (r.format == GL_RGB ? 3 : 4);
+    glBytes = (long long)texWidth * texHeight * bytesPerTexel;
     uploadedBytes += glBytes;
 }
 
@@ -379,6 +517,7 @@ void GLTexture::drop() {
     recountKept();
     if (loaded) --liveTextures;
     loaded = false;
+    readBack = false;
 }
 
 void GLTexture::load() {
@@ -417,9 +556,12 @@ void GLTexture::restore() {
         upload(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
         return;
     }
-    int w = 0, h = 0;
-    SDL_Surface* padded = decodePadded(path, w, h);
-    if (!padded) return;
-    if (w == width && h == height) upload(padded);
-    SDL_FreeSurface(padded);
+    const DecodedFile file(path);
+    // A file that changed size underneath would not match the texture.
+    if (!file.colour || file.colour->w != width || file.colour->h != height) return;
+    if (streamUpload(file.colour, file.companion, false)) return;
+    if (SDL_Surface* padded = file.padded()) {
+        upload(padded);
+        SDL_FreeSurface(padded);
+    }
 }

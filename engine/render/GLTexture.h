@@ -12,11 +12,13 @@ struct SDL_Surface;
 // A texture decoded from a content file (or built from an image), padded to
 // powers of two and uploaded to the GL.
 //
-// A texture read from a file without a filter keeps only its alpha, one byte a
-// pixel, for hit tests: its padded RGBA copy is decoded again from the file
-// when the GL texture is rebuilt after the context is recreated, and when
-// someone asks for the image (which is then kept, as edits to it must last).
-// Textures built from an image or through a filter keep their padded copy.
+// A texture read from a file without a filter goes to the GL a band of rows at
+// a time, without a padded copy of the picture, and keeps only its alpha, one
+// byte a pixel, for hit tests (nothing at all when no pixel is clear): the
+// file is decoded again when the GL texture is rebuilt after the context is
+// recreated, and when someone asks for the image (a padded RGBA copy, which is
+// then kept, as edits to it must last). Textures built from an image or
+// through a filter keep their padded copy.
 //
 // A file that is missing or cannot be decoded gives an empty texture: size 0,
 // no GL texture, and an empty image that is transparent everywhere. A picture
@@ -64,6 +66,13 @@ private:
     void loadFromFile();
     void adoptPadded(SDL_Surface* padded);
     void upload(SDL_Surface* padded);
+    // Streams a decoded picture (and its alpha companion, may be null) into a
+    // padded GL texture without a padded copy; with `keepAlpha` the alpha is
+    // kept for hit tests. False, with nothing done, where only the padded copy
+    // can take it (unusual layouts or sizes, no GL context).
+    bool streamUpload(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha);
+    // Takes a new GL texture (name 0: none), deleting the one it had.
+    void adoptUpload(unsigned name, int newTexWidth, int newTexHeight, int bytesPerTexel);
     void keepAlphaOnly(SDL_Surface* padded);
     void recountKept();
     void drop();
@@ -80,8 +89,13 @@ private:
     bool nearest = false;
     // Null while only the alpha mask is kept; made again from the file on demand.
     mutable std::unique_ptr<Image> image;
-    // width x height alpha values, row by row, when the image is not kept.
+    // width x height alpha values, row by row, when the image is not kept and
+    // some pixel is clear; without either, a texture read back from its file
+    // is opaque everywhere.
     std::unique_ptr<unsigned char[]> alphaMask;
+    // Read from a file without a filter: its pixels come from the file again
+    // when the image is asked for or the GL texture is rebuilt.
+    bool readBack = false;
     long long keptBytes = 0;
     bool loaded = false;
 };

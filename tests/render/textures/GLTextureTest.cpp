@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -445,6 +446,149 @@ TEST_F(GLTextureTest, RestoreAfterReleaseGivesTheSamePixels) {
     expectFrameDrawn(&edited, 10, 10);  // elsewhere the same picture
     EXPECT_TRUE(pixelIs(*window, 50, 30, kGreen, 2));
     EXPECT_TRUE(edited.isOpaqueAt(40, 20));
+}
+
+// The texels a texture holds, padding included.
+std::vector<Color> texelsOf(Texture& t) {
+    std::vector<uint8_t> bytes(size_t(t.getTexWidth()) * size_t(t.getTexHeight()) * 4);
+    t.bind();
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    std::vector<Color> out;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4) out.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
+    return out;
+}
+
+// Catches rows streamed to the GL in the wrong byte order, shifted by a band,
+// cut short at an odd width, or padding left with whatever the GL had: every
+// texel must equal the padded copy the texture hands out as its image, for
+// each layout the decoders give and for those that take the padded path.
+TEST_F(GLTextureTest, StreamedTexturesHoldThePaddedCopysTexels) {
+    TempDir dir;
+    const auto written = [&](const std::string& name, int w, int h, const std::function<Color(int, int)>& pixel) {
+        const std::string path = dir.at(name);
+        EXPECT_TRUE(texturetest::writeBytes(path, texturetest::makePng(w, h, pixel)));
+        return path;
+    };
+    const auto pattern = [](int x, int y) { return Color(x * 37 % 256, y * 53 % 256, (x ^ y) % 256, (x + 2 * y) % 7 * 40); };
+    const std::string paths[] = {
+        image("frame_100x60.png"), image("bottle.jpg"), image("lamp.jpg"), image("swatch_24x16.jpg"),
+        image("square_256.png"), texturetest::other("grey8.png"), texturetest::other("palette.png"),
+        texturetest::other("rgb24.bmp"), texturetest::other("rgba32.bmp"), texturetest::other("palette8.bmp"),
+        texturetest::other("progressive.jpg"), texturetest::other("grey.jpg"),
+        // Odd sizes, a band boundary inside the picture (more rows than one
+        // band holds at this width), and a picture as wide as the largest band.
+        written("odd_37x13.png", 37, 13, pattern), written("tall_5x300.png", 5, 300, pattern),
+        written("banded_300x250.png", 300, 250, pattern), written("one.png", 1, 1, pattern),
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        GLTexture texture(path);
+        ASSERT_TRUE(texture.isLoaded());
+        ASSERT_GT(texture.getTexWidth(), 0);
+        const std::vector<Color> texels = texelsOf(texture);
+        Image* copy = texture.getImage();
+        ASSERT_EQ(copy->getWidth(), texture.getTexWidth());
+        ASSERT_EQ(copy->getHeight(), texture.getTexHeight());
+        int differing = 0;
+        for (int y = 0; y < texture.getTexHeight(); ++y)
+            for (int x = 0; x < texture.getTexWidth(); ++x)
+                if (texels[size_t(y) * size_t(texture.getTexWidth()) + size_t(x)] != copy->getPixel(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Catches edges that draw differently from before: stretched, shrunk and
+// part-pixel draws sample the texels just past the picture (and, wrapping,
+// the far side of the texture), so a streamed texture must draw exactly as one
+// made from its padded copy.
+TEST_F(GLTextureTest, StreamedTexturesDrawTheirEdgesAsThePaddedCopyDoes) {
+    const auto grab = [&](int x, int y, int w, int h) {
+        std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(x, 768 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+        return out;
+    };
+    for (const char* name : {"frame_100x60.png", "bottle.jpg"}) {
+        SCOPED_TRACE(name);
+        GLTexture streamed(image(name));
+        GLTexture fromCopy(streamed.getImage()->clone(), nullptr);
+        ASSERT_EQ(fromCopy.getTexWidth(), streamed.getTexWidth());
+        const int w = streamed.getWidth(), h = streamed.getHeight();
+        std::vector<uint8_t> shots[2];
+        for (int i = 0; i < 2; ++i) {
+            Texture* t = i == 0 ? static_cast<Texture*>(&streamed) : &fromCopy;
+            const RectF whole(0, 0, float(w), float(h));
+            graphics.clear();
+            graphics.drawImageScaled(10, 10, w * 5 / 2 + 1, h * 5 / 2 + 3, t, whole, Color::white);
+            graphics.drawImageScaled(400, 10, w * 2 / 3, h * 2 / 3, t, whole, Color::white);
+            graphics.drawImageScaled(600, 10, w, h, t, RectF(float(w), float(h), 0, 0), Color::white);
+            graphics.pushTransform();
+            graphics.translate(0.37f, 0.61f);
+            graphics.drawImageRegion(400, 300, t, whole, Color(255, 255, 255, 200));
+            graphics.popTransform();
+            shots[i] = grab(0, 0, 1024, 768);
+        }
+        EXPECT_TRUE(shots[0] == shots[1]);
+    }
+}
+
+// Catches a restore without a release first leaking the GL texture it had:
+// the old name must be free again (or reused), the texels the same.
+TEST_F(GLTextureTest, RestoreWithoutReleaseFreesTheOldTexture) {
+    for (const char* name : {"frame_100x60.png", "bottle.jpg"}) {
+        SCOPED_TRACE(name);
+        const long long before = GLTexture::getUploadedBytes();
+        GLTexture texture(image(name));
+        const GLuint old = GLuint(texture.getGLName());
+        const std::vector<Color> first = texelsOf(texture);
+        texture.restore();
+        const GLuint now = GLuint(texture.getGLName());
+        ASSERT_NE(texture.getGLName(), -1);
+        EXPECT_TRUE(now == old || glIsTexture(old) == GL_FALSE) << "old name " << old << " still held";
+        EXPECT_TRUE(texelsOf(texture) == first);
+        EXPECT_EQ(GLTexture::getUploadedBytes() - before,
+                  (long long)texture.getTexWidth() * texture.getTexHeight() * 4);
+        // And for a texture that keeps its image.
+        GLTexture kept(new SDLSurfaceImage(20, 10), nullptr);
+        const GLuint keptOld = GLuint(kept.getGLName());
+        kept.restore();
+        EXPECT_TRUE(GLuint(kept.getGLName()) == keptOld || glIsTexture(keptOld) == GL_FALSE);
+    }
+}
+
+// Catches a mask kept for pictures with nothing clear in them (the bottle's
+// companion is nowhere black), or a picture without a mask answering hit
+// tests as clear.
+TEST_F(GLTextureTest, PicturesWithNothingClearKeepNoMask) {
+    TempDir dir;
+    const std::string opaquePng = dir.at("opaque.png");
+    const std::string oneClear = dir.at("one_clear.png");
+    ASSERT_TRUE(texturetest::writeBytes(opaquePng, texturetest::makePng(9, 7, [](int x, int) {
+        return Color(10, 20, 30, x == 4 ? 1 : 255);
+    })));
+    ASSERT_TRUE(texturetest::writeBytes(oneClear, texturetest::makePng(9, 7, [](int x, int y) {
+        return Color(10, 20, 30, x == 8 && y == 6 ? 0 : 255);
+    })));
+    const struct {
+        std::string path;
+        long long kept;
+    } cases[] = {{image("swatch_24x16.jpg"), 0}, {image("lamp.jpg"), 0}, {opaquePng, 0}, {oneClear, 9 * 7},
+                 {image("bottle.jpg"), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const long long keptBefore = GLTexture::getKeptBytes();
+        GLTexture texture(c.path);
+        ASSERT_TRUE(texture.isLoaded());
+        EXPECT_EQ(GLTexture::getKeptBytes() - keptBefore, c.kept);
+        const int w = texture.getWidth(), h = texture.getHeight();
+        EXPECT_TRUE(texture.isOpaqueAt(0, 0));
+        EXPECT_TRUE(texture.isOpaqueAt(w / 2, h / 2));
+        EXPECT_FALSE(texture.isOpaqueAt(w, 0));
+        EXPECT_FALSE(texture.isOpaqueAt(0, h));
+        EXPECT_FALSE(texture.isOpaqueAt(-1, 0));
+        EXPECT_EQ(texture.isOpaqueAt(w - 1, h - 1), c.path != oneClear);
+    }
 }
 
 }  // namespace
