@@ -280,27 +280,40 @@ void addWithCompanion(std::vector<std::string>& files, const std::string& path) 
         files.push_back(path.substr(0, dot) + "_.jpg");
 }
 
+// The scene's pictures: those of its item file and, with `withScreen`, those of
+// the scene screen's own catalogue that the screen loads (panel, buttons,
+// pickup strip); with `companions`, each JPEG's alpha companion beside it.
+std::vector<std::string> scenePictures(CVScene& scene, bool withScreen, bool companions) {
+    std::vector<std::string> files;
+    auto add = [&](const std::string& path) {
+        if (companions)
+            addWithCompanion(files, path);
+        else
+            files.push_back(path);
+    };
+    for (const ItemDefinition& item : readSceneItems(SceneIndex::shared(), sceneId())) {
+        const std::string path = item.sceneFolder + item.image;
+        if (!isAnimation(path))
+            add(path);
+        else
+            for (const AnimationPicture& picture : animationPictures(path)) add(picture.path);
+    }
+    if (withScreen)
+        for (const CatalogueEntry& entry : catalogue(CatalogueName::SceneScreen))
+            if (entry.kind == ResourceKind::Texture && scene.getResources()->isLoaded(entry.id)) add(entry.path);
+    return files;
+}
+
 // Baselines: decoding every picture of the scene's item file (with the alpha
 // companions of JPEGs) and nothing else; and the same with the pictures of the
-// scene screen's own catalogue that the screen loads (panel, buttons, pickup).
+// scene screen's own catalogue that the screen loads.
 void decodeFiles(benchmark::State& state, bool withScreen) {
     CVScene* scene = showScene();
     if (!scene) {
         state.SkipWithError("no scene: build the content with the painted scenes");
         return;
     }
-    std::vector<std::string> files;
-    for (const ItemDefinition& item : readSceneItems(SceneIndex::shared(), sceneId())) {
-        const std::string path = item.sceneFolder + item.image;
-        if (!isAnimation(path))
-            addWithCompanion(files, path);
-        else
-            for (const AnimationPicture& picture : animationPictures(path)) addWithCompanion(files, picture.path);
-    }
-    if (withScreen)
-        for (const CatalogueEntry& entry : catalogue(CatalogueName::SceneScreen))
-            if (entry.kind == ResourceKind::Texture && scene->getResources()->isLoaded(entry.id))
-                addWithCompanion(files, entry.path);
+    const std::vector<std::string> files = scenePictures(*scene, withScreen, true);
     const double mainBefore = threadMilliseconds();
     for (auto _ : state) {
         for (const std::string& file : files) {
@@ -312,6 +325,33 @@ void decodeFiles(benchmark::State& state, bool withScreen) {
     state.counters["files"] = double(files.size());
     state.counters["main_ms"] = (threadMilliseconds() - mainBefore) / double(state.iterations());
 }
+
+// Every texture of the scene loaded as the scene loads it (decoded, its
+// companion merged, the hit-test alpha kept, uploaded) and nothing else of
+// entering (item files, rules, music, widgets): the same files the
+// DecodeAll baseline decodes, so the two compare the texture work alone.
+void BM_SceneEntry_Textures(benchmark::State& state) {
+    CVScene* scene = showScene();
+    if (!scene) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    const std::vector<std::string> files = scenePictures(*scene, true, false);
+    std::vector<std::unique_ptr<GLTexture>> textures;
+    textures.reserve(files.size());
+    const double mainBefore = threadMilliseconds();
+    for (auto _ : state) {
+        for (const std::string& file : files) textures.push_back(std::make_unique<GLTexture>(file));
+        glFinish();
+        state.PauseTiming();
+        textures.clear();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["textures"] = double(files.size());
+    state.counters["main_ms"] = (threadMilliseconds() - mainBefore) / double(state.iterations());
+}
+BENCHMARK(BM_SceneEntry_Textures)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 
 void BM_SceneEntry_DecodeBaseline(benchmark::State& state) { decodeFiles(state, false); }
 BENCHMARK(BM_SceneEntry_DecodeBaseline)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
