@@ -47,14 +47,15 @@ bool proxyAccepts(int w, int h, int components, GLenum format) {
     return reported != 0;
 }
 
-// Creates a GL texture straight from the surface's pixels. Name 0 on failure.
-UploadResult createTexture(SDL_Surface* s, GLenum format) {
-    UploadResult r;
+// A new texture bound with the sampling every texture starts with (linear,
+// repeating) and errors of earlier calls cleared, so the caller's own check
+// sees only its upload. Name 0 when the GL gives none.
+GLuint bindNewTexture() {
     while (glGetError() != GL_NO_ERROR) {
     }
     GLuint name = 0;
     glGenTextures(1, &name);
-    if (name == 0) return r;
+    if (name == 0) return 0;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -62,6 +63,14 @@ UploadResult createTexture(SDL_Surface* s, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     // SDL rows are padded to 4 bytes, which is what the GL expects by default.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return name;
+}
+
+// Creates a GL texture straight from the surface's pixels. Name 0 on failure.
+UploadResult createTexture(SDL_Surface* s, GLenum format) {
+    UploadResult r;
+    const GLuint name = bindNewTexture();
+    if (name == 0) return r;
     const bool lock = SDL_MUSTLOCK(s);
     if (lock && SDL_LockSurface(s) != 0) {
         glDeleteTextures(1, &name);
@@ -274,19 +283,8 @@ constexpr size_t kBandBytes = 256 * 1024;
 UploadResult streamTexture(const SDLPictureRows& rows, int texWidth, int texHeight, uint8_t* alpha, bool& anyClear) {
     UploadResult r;
     anyClear = false;
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    if (name != 0) {
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, 4, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+    const GLuint name = bindNewTexture();
+    if (name != 0) glTexImage2D(GL_TEXTURE_2D, 0, 4, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (name == 0 && !alpha) return r;
     // Loading runs on the main thread only; the band is kept between textures.
     static std::vector<uint32_t> band;
