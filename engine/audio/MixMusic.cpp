@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/audio/ContentBytes.h"
+#include "engine/render/ContentBytes.h"
 
 namespace {
 

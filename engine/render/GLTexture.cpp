@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/ImageFilter.h"
+#include "engine/render/JpegPictureRows.h"
 #include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 
@@ -195,13 +196,49 @@ bool brightnessAsAlpha(const SDL_Surface* mask, SDL_Surface* picture) {
 }
 
 // JPEG has no alpha, so a picture may come with a grey companion file
-// ("name_.JPG") whose brightness becomes the picture's alpha. Null when there
-// is none, or when it has another size and would not line up with the picture.
-SDL_Surface* decodeCompanion(const std::string& path, int width, int height) {
+// ("name_.JPG") whose brightness becomes the picture's alpha. Empty for
+// pictures that cannot have one.
+std::string companionPath(const std::string& path) {
     size_t dot = 0;
     const std::string ext = upperExtension(path, dot);
-    if (ext != "JPG" && ext != "JPEG") return nullptr;
-    SDL_Surface* decoded = SDLSurfaceImage::decodeFile(path.substr(0, dot) + "_." + ext);
+    if (ext != "JPG" && ext != "JPEG") return std::string();
+    return path.substr(0, dot) + "_." + ext;
+}
+
+// A picture file's bytes, and those of its alpha companion when it has one,
+// each file read once however it is then decoded.
+struct PictureBytes {
+    explicit PictureBytes(const std::string& path) : path(path) {
+        if (!SDLSurfaceImage::readFile(path, picture)) return;
+        companionAt = companionPath(path);
+        if (!companionAt.empty()) SDLSurfaceImage::readFile(companionAt, companion);
+    }
+
+    bool isJpeg() const { return picture.size() >= 2 && picture[0] == 0xFF && picture[1] == 0xD8; }
+
+    std::string path;
+    std::string companionAt;
+    std::vector<uint8_t> picture;
+    std::vector<uint8_t> companion;
+};
+
+// A JPEG picture and its companion read band by band, or null when the
+// general decoders must take them.
+std::unique_ptr<JpegPictureRows> jpegRows(const PictureBytes& bytes) {
+    if (!bytes.isJpeg() || !SDLSurfaceImage::declaredSizeAcceptable(bytes.picture.data(), bytes.picture.size()))
+        return nullptr;
+    auto rows = std::make_unique<JpegPictureRows>(bytes.picture.data(), bytes.picture.size(), bytes.companion.data(),
+                                                  bytes.companion.size(), SDLSurfaceImage::maxSide,
+                                                  SDLSurfaceImage::maxPixels);
+    if (!rows->readable()) return nullptr;
+    return rows;
+}
+
+// The companion decoded; null when there is none, or when it has another size
+// and would not line up with the picture.
+SDL_Surface* decodeCompanion(const PictureBytes& bytes, int width, int height) {
+    if (bytes.companion.empty()) return nullptr;
+    SDL_Surface* decoded = SDLSurfaceImage::decode(bytes.companion.data(), bytes.companion.size(), bytes.companionAt);
     if (decoded && (decoded->w != width || decoded->h != height)) {
         SDL_FreeSurface(decoded);
         return nullptr;
@@ -231,8 +268,9 @@ void mergeCompanion(SDL_Surface* companion, SDL_Surface* picture) {
 
 // A picture file decoded with its alpha companion, both freed with it.
 struct DecodedFile {
-    explicit DecodedFile(const std::string& path) : colour(SDLSurfaceImage::decodeFile(path)) {
-        if (colour) companion = decodeCompanion(path, colour->w, colour->h);
+    explicit DecodedFile(const PictureBytes& bytes)
+        : colour(SDLSurfaceImage::decode(bytes.picture.data(), bytes.picture.size(), bytes.path)) {
+        if (colour) companion = decodeCompanion(bytes, colour->w, colour->h);
     }
     ~DecodedFile() {
         if (colour) SDL_FreeSurface(colour);
@@ -254,8 +292,24 @@ struct DecodedFile {
 
 // The file decoded, padded to powers of two, with its alpha companion applied;
 // null when it cannot be read. `width` and `height` get the picture's size.
+// Decoded the way loading decodes it, so the two agree on every file.
 SDL_Surface* decodePadded(const std::string& path, int& width, int& height) {
-    const DecodedFile file(path);
+    const PictureBytes bytes(path);
+    if (const std::unique_ptr<JpegPictureRows> rows = jpegRows(bytes)) {
+        SDL_Surface* padded = SDLSurfaceImage::createRGBASurface(SDLSurfaceImage::nextPowerOfTwo(rows->width()),
+                                                                 SDLSurfaceImage::nextPowerOfTwo(rows->height()));
+        if (padded && !SDL_MUSTLOCK(padded)) {
+            rows->convert(0, rows->height(), static_cast<uint32_t*>(padded->pixels), size_t(padded->pitch) / 4,
+                          nullptr);
+            if (!rows->failed()) {
+                width = rows->width();
+                height = rows->height();
+                return padded;
+            }
+        }
+        if (padded) SDL_FreeSurface(padded);
+    }
+    const DecodedFile file(bytes);
     SDL_Surface* padded = file.padded();
     if (padded) {
         width = file.colour->w;
@@ -279,8 +333,9 @@ constexpr size_t kBandBytes = 256 * 1024;
 // the padding cleared to transparent black as a padded copy has it (linear
 // filtering and wrapping sample the texels just past the picture's edges).
 // `alpha`, when given, gets the picture's alpha and `anyClear` whether any of
-// it is 0; both are complete even when the GL fails, which gives name 0.
-UploadResult streamTexture(const SDLPictureRows& rows, int texWidth, int texHeight, uint8_t* alpha, bool& anyClear) {
+// it is 0; both are complete even when the GL fails, which gives name 0. When
+// the rows fail part-way the texture is deleted: name 0.
+UploadResult streamTexture(PictureRows& rows, int texWidth, int texHeight, uint8_t* alpha, bool& anyClear) {
     UploadResult r;
     anyClear = false;
     const GLuint name = bindNewTexture();
@@ -300,6 +355,10 @@ UploadResult streamTexture(const SDLPictureRows& rows, int texWidth, int texHeig
         // Columns past the picture's width stay 0: the right padding goes up with each band.
         if (rows.convert(y, count, band.data(), size_t(texWidth), alpha ? alpha + size_t(y) * size_t(width) : nullptr))
             anyClear = true;
+        if (rows.failed()) {
+            if (name != 0) glDeleteTextures(1, &name);
+            return r;
+        }
         if (name != 0)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, texWidth, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
@@ -368,44 +427,64 @@ long long GLTexture::getUploadedBytes() { return uploadedBytes; }
 long long GLTexture::getKeptBytes() { return keptBytesAll; }
 
 void GLTexture::loadFromFile() {
-    const DecodedFile file(path);
-    if (!file.colour) {
-        adoptPadded(nullptr);
-        return;
+    const PictureBytes bytes(path);
+    // A JPEG goes straight from its decoder to the GL.
+    std::unique_ptr<JpegPictureRows> rows = filter ? nullptr : jpegRows(bytes);
+    if (rows) {
+        width = rows->width();
+        height = rows->height();
     }
-    width = file.colour->w;
-    height = file.colour->h;
-    if (filter) {
-        adoptPadded(file.padded());
-    } else if (streamUpload(file.colour, file.companion, true)) {
-        readBack = true;
-        ++liveTextures;
-        loaded = true;
-    } else if (SDL_Surface* padded = file.padded()) {
-        // A layout or size the rows cannot be streamed in: the padded copy.
-        upload(padded);
-        keepAlphaOnly(padded);
-        SDL_FreeSurface(padded);
-        readBack = true;
-        ++liveTextures;
-        loaded = true;
+    if (rows && streamUpload(*rows, true)) {
+        countLoaded();
     } else {
-        adoptPadded(nullptr);
+        rows.reset();
+        const DecodedFile file(bytes);
+        if (!file.colour) {
+            adoptPadded(nullptr);
+            return;
+        }
+        width = file.colour->w;
+        height = file.colour->h;
+        if (filter) {
+            adoptPadded(file.padded());
+        } else if (streamSurfaces(file.colour, file.companion, true)) {
+            countLoaded();
+        } else if (SDL_Surface* padded = file.padded()) {
+            // A layout or size the rows cannot be streamed in: the padded copy.
+            upload(padded);
+            keepAlphaOnly(padded);
+            SDL_FreeSurface(padded);
+            countLoaded();
+        } else {
+            adoptPadded(nullptr);
+        }
     }
     if (loaded && (texWidth >= 1025 || texHeight >= 1025))
         std::printf("WARNING: tex %s size: %dx%d\n", path.c_str(), texWidth, texHeight);
 }
 
-bool GLTexture::streamUpload(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha) {
-    const SDLPictureRows rows(colour, companion);
+// Read from the file without a filter: made from the file again when needed.
+void GLTexture::countLoaded() {
+    readBack = true;
+    ++liveTextures;
+    loaded = true;
+}
+
+bool GLTexture::streamSurfaces(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha) {
+    SDLPictureRows rows(colour, companion);
+    return rows.readable() && streamUpload(rows, keepAlpha);
+}
+
+bool GLTexture::streamUpload(PictureRows& rows, bool keepAlpha) {
     const int w = SDLSurfaceImage::nextPowerOfTwo(width);
     const int h = SDLSurfaceImage::nextPowerOfTwo(height);
-    if (!rows.readable() || !SDLSurfaceImage::sizeAcceptable(w, h) || !glTakesSize(w, h)) return false;
+    if (!SDLSurfaceImage::sizeAcceptable(w, h) || !glTakesSize(w, h)) return false;
     // A picture with nothing clear in it needs no mask: it is opaque wherever it is.
     std::unique_ptr<unsigned char[]> mask;
     if (keepAlpha && !rows.opaque()) mask.reset(new unsigned char[size_t(width) * size_t(height)]);
     bool anyClear = false;
     const UploadResult r = streamTexture(rows, w, h, mask.get(), anyClear);
+    if (rows.failed()) return false;
     adoptUpload(r.name, r.texWidth, r.texHeight, 4);
     if (keepAlpha) {
         image.reset();
@@ -554,10 +633,13 @@ void GLTexture::restore() {
         upload(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
         return;
     }
-    const DecodedFile file(path);
+    const PictureBytes bytes(path);
     // A file that changed size underneath would not match the texture.
+    if (const std::unique_ptr<JpegPictureRows> rows = jpegRows(bytes))
+        if (rows->width() == width && rows->height() == height && streamUpload(*rows, false)) return;
+    const DecodedFile file(bytes);
     if (!file.colour || file.colour->w != width || file.colour->h != height) return;
-    if (streamUpload(file.colour, file.companion, false)) return;
+    if (streamSurfaces(file.colour, file.companion, false)) return;
     if (SDL_Surface* padded = file.padded()) {
         upload(padded);
         SDL_FreeSurface(padded);

@@ -7,6 +7,7 @@
 
 class Image;
 class ImageFilter;
+class PictureRows;
 struct SDL_Surface;
 
 // A texture decoded from a content file (or built from an image), padded to
@@ -66,11 +67,15 @@ private:
     void loadFromFile();
     void adoptPadded(SDL_Surface* padded);
     void upload(SDL_Surface* padded);
-    // Streams a decoded picture (and its alpha companion, may be null) into a
-    // padded GL texture without a padded copy; with `keepAlpha` the alpha is
-    // kept for hit tests. False, with nothing done, where only the padded copy
-    // can take it (unusual layouts or sizes, no GL context).
-    bool streamUpload(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha);
+    // Streams the picture's rows (width x height) into a padded GL texture
+    // without a padded copy; with `keepAlpha` the alpha is kept for hit tests.
+    // False, with nothing kept, where only the padded copy can take it (sizes
+    // the GL refuses, no GL context) or the rows fail part-way.
+    bool streamUpload(PictureRows& rows, bool keepAlpha);
+    // The same from decoded surfaces (the companion may be null); false also
+    // for layouts the rows cannot read.
+    bool streamSurfaces(SDL_Surface* colour, SDL_Surface* companion, bool keepAlpha);
+    void countLoaded();
     // Takes a new GL texture (name 0: none), deleting the one it had.
     void adoptUpload(unsigned name, int newTexWidth, int newTexHeight, int bytesPerTexel);
     void keepAlphaOnly(SDL_Surface* padded);

@@ -110,7 +110,7 @@ void SDLPictureRows::convertRow(int y, uint32_t* out) const {
     }
 }
 
-bool SDLPictureRows::convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) const {
+bool SDLPictureRows::convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) {
     if (!readable() || y < 0 || count <= 0 || y >= h) return false;
     if (count > h - y) count = h - y;
     const int width = w;

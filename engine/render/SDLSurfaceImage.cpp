@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/ContentBytes.h"
 #include "engine/render/LibPngDecoder.h"
-#include "engine/render/RWFromZip.h"
 #include "engine/render/SDLImageGraphics.h"
 
 namespace {
@@ -131,16 +131,6 @@ bool formatConsistent(const SDL_Surface* s) {
             if (row[x] >= f->palette->ncolors) return false;
     }
     return true;
-}
-
-bool readAll(SDL_RWops* rw, std::vector<uint8_t>& out) {
-    uint8_t chunk[16384];
-    for (;;) {
-        const int got = SDL_RWread(rw, chunk, 1, sizeof chunk);
-        if (got <= 0) return true;
-        if (out.size() + size_t(got) > kMaxFileBytes) return false;
-        out.insert(out.end(), chunk, chunk + got);
-    }
 }
 
 // Whole rows copied into a blank RGBA surface for the two layouts pictures come
@@ -296,17 +286,20 @@ bool SDLSurfaceImage::declaredSizeAcceptable(const uint8_t* d, size_t n) {
 }
 
 SDL_Surface* SDLSurfaceImage::decodeFile(const std::string& path) {
-    SDL_RWops* rw = RWFromZip(path.c_str(), "rb");
-    if (!rw) return nullptr;
     std::vector<uint8_t> data;
-    const bool complete = readAll(rw, data);
-    SDL_RWclose(rw);
-    if (!complete || data.empty()) return nullptr;
+    if (!readFile(path, data)) return nullptr;
+    return decode(data.data(), data.size(), path);
+}
 
-    if (!declaredSizeAcceptable(data.data(), data.size())) return nullptr;
-    if (isPNG(data.data(), data.size())) return surfaceFromPng(data.data(), data.size());
+bool SDLSurfaceImage::readFile(const std::string& path, std::vector<uint8_t>& data) {
+    return readContentBytes(path, kMaxFileBytes, data) && !data.empty();
+}
 
-    SDL_RWops* memory = SDL_RWFromConstMem(data.data(), int(data.size()));
+SDL_Surface* SDLSurfaceImage::decode(const uint8_t* data, size_t size, const std::string& path) {
+    if (!data || size == 0 || !declaredSizeAcceptable(data, size)) return nullptr;
+    if (isPNG(data, size)) return surfaceFromPng(data, size);
+
+    SDL_RWops* memory = SDL_RWFromConstMem(data, int(size));
     if (!memory) return nullptr;
     std::string type;
     const size_t dot = path.rfind('.');

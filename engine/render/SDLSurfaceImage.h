@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -53,6 +54,11 @@ public:
     // SDL_image with the text after the path's last '.' as type hint, and a
     // surface whose pixel format contradicts itself is refused.
     static SDL_Surface* decodeFile(const std::string& path);
+    // The two halves of decodeFile: the file's bytes (false, with `data`
+    // empty, when it is missing, empty or unreadably large) and their decoding,
+    // `path` giving the type hint.
+    static bool readFile(const std::string& path, std::vector<uint8_t>& data);
+    static SDL_Surface* decode(const uint8_t* data, size_t size, const std::string& path);
     // A new 32-bit RGBA surface (masks R 0xFF, G 0xFF00, B 0xFF0000, A 0xFF000000)
     // with each side rounded up to a power of two and `source` copied, alpha
     // included, to its top-left corner; the rest is transparent black. Null when

@@ -45,7 +45,7 @@ TEST(PictureRowsTest, ColourRowsInEveryByteOrderWithAndWithoutCompanion) {
                 SDL_Surface* picture = rgbSurface(w, h, order.r, order.g, order.b, colourAt);
                 SDL_Surface* companion =
                     withCompanion ? rgbSurface(w, h, 0xFF0000, 0x00FF00, 0x0000FF, greyAt) : nullptr;
-                const SDLPictureRows rows(picture, companion);
+                SDLPictureRows rows(picture, companion);
                 ASSERT_TRUE(rows.readable());
                 EXPECT_EQ(rows.opaque(), !withCompanion);
                 const size_t pitch = size_t(w) + 3;
@@ -76,7 +76,7 @@ TEST(PictureRowsTest, ColourRowsInEveryByteOrderWithAndWithoutCompanion) {
 // layouts taken on that only SDL's blitter reads right.
 TEST(PictureRowsTest, BandsPalettesAndLayoutsLeftToTheBlitter) {
     SDL_Surface* picture = rgbSurface(5, 7, 0x0000FF, 0x00FF00, 0xFF0000, colourAt);
-    const SDLPictureRows rows(picture, nullptr);
+    SDLPictureRows rows(picture, nullptr);
     std::vector<uint32_t> band(5 * 4, 0);
     EXPECT_FALSE(rows.convert(5, 4, band.data(), 5, nullptr));  // only rows 5 and 6 exist
     EXPECT_EQ(band[0], rgba(colourAt(0, 5, 0), colourAt(0, 5, 1), colourAt(0, 5, 2), 255));
@@ -92,7 +92,7 @@ TEST(PictureRowsTest, BandsPalettesAndLayoutsLeftToTheBlitter) {
     static_cast<Uint8*>(indexed->pixels)[0] = 1;
     static_cast<Uint8*>(indexed->pixels)[1] = 0;
     static_cast<Uint8*>(indexed->pixels)[2] = 1;
-    const SDLPictureRows paletteRows(indexed, nullptr);
+    SDLPictureRows paletteRows(indexed, nullptr);
     ASSERT_TRUE(paletteRows.readable());
     EXPECT_TRUE(paletteRows.opaque());
     std::vector<uint32_t> row(3);
