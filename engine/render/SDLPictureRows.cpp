@@ -114,18 +114,13 @@ bool SDLPictureRows::convert(int y, int count, uint32_t* out, size_t outPitch, u
     if (!readable() || y < 0 || count <= 0 || y >= h) return false;
     if (count > h - y) count = h - y;
     const int width = w;
-    bool anyClear = false;
     for (int i = 0; i < count; ++i) {
         uint32_t* row = out + size_t(i) * outPitch;
         convertRow(y + i, row);
         if (!alpha) continue;
         uint8_t* a = alpha + size_t(i) * size_t(width);
-        uint8_t lowest = 255;
-        for (int x = 0; x < width; ++x) {
-            a[x] = uint8_t(row[x] >> 24);
-            lowest = a[x] < lowest ? a[x] : lowest;
-        }
-        anyClear |= lowest == 0;
+        for (int x = 0; x < width; ++x) a[x] = uint8_t(row[x] >> 24);
     }
-    return anyClear;
+    // One search of the whole band is cheaper than a running minimum.
+    return alpha && std::memchr(alpha, 0, size_t(width) * size_t(count)) != nullptr;
 }
