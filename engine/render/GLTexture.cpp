@@ -11,6 +11,7 @@
 
 #include "engine/render/ImageFilter.h"
 #include "engine/render/JpegPictureRows.h"
+#include "engine/render/PngPictureRows.h"
 #include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 
@@ -215,6 +216,7 @@ struct PictureBytes {
     }
 
     bool isJpeg() const { return picture.size() >= 2 && picture[0] == 0xFF && picture[1] == 0xD8; }
+    bool isPng() const { return picture.size() >= 8 && picture[0] == 0x89 && picture[1] == 'P'; }
 
     std::string path;
     std::string companionAt;
@@ -222,16 +224,21 @@ struct PictureBytes {
     std::vector<uint8_t> companion;
 };
 
-// A JPEG picture and its companion read band by band, or null when the
-// general decoders must take them.
-std::unique_ptr<JpegPictureRows> jpegRows(const PictureBytes& bytes) {
-    if (!bytes.isJpeg() || !SDLSurfaceImage::declaredSizeAcceptable(bytes.picture.data(), bytes.picture.size()))
-        return nullptr;
-    auto rows = std::make_unique<JpegPictureRows>(bytes.picture.data(), bytes.picture.size(), bytes.companion.data(),
-                                                  bytes.companion.size(), SDLSurfaceImage::maxSide,
-                                                  SDLSurfaceImage::maxPixels);
-    if (!rows->readable()) return nullptr;
-    return rows;
+// The picture (and its companion) read band by band straight from the
+// decoder, or null when the general decoders must take it.
+std::unique_ptr<PictureRows> pictureRowsOf(const PictureBytes& bytes) {
+    if (!SDLSurfaceImage::declaredSizeAcceptable(bytes.picture.data(), bytes.picture.size())) return nullptr;
+    if (bytes.isJpeg()) {
+        auto rows = std::make_unique<JpegPictureRows>(bytes.picture.data(), bytes.picture.size(),
+                                                      bytes.companion.data(), bytes.companion.size(),
+                                                      SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
+        if (rows->readable()) return rows;
+    } else if (bytes.isPng() && bytes.companion.empty()) {
+        auto rows = std::make_unique<PngPictureRows>(bytes.picture.data(), bytes.picture.size(),
+                                                     SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
+        if (rows->readable()) return rows;
+    }
+    return nullptr;
 }
 
 // The companion decoded; null when there is none, or when it has another size
@@ -295,7 +302,7 @@ struct DecodedFile {
 // Decoded the way loading decodes it, so the two agree on every file.
 SDL_Surface* decodePadded(const std::string& path, int& width, int& height) {
     const PictureBytes bytes(path);
-    if (const std::unique_ptr<JpegPictureRows> rows = jpegRows(bytes)) {
+    if (const std::unique_ptr<PictureRows> rows = pictureRowsOf(bytes)) {
         SDL_Surface* padded = SDLSurfaceImage::createRGBASurface(SDLSurfaceImage::nextPowerOfTwo(rows->width()),
                                                                  SDLSurfaceImage::nextPowerOfTwo(rows->height()));
         if (padded && !SDL_MUSTLOCK(padded)) {
@@ -428,8 +435,8 @@ long long GLTexture::getKeptBytes() { return keptBytesAll; }
 
 void GLTexture::loadFromFile() {
     const PictureBytes bytes(path);
-    // A JPEG goes straight from its decoder to the GL.
-    std::unique_ptr<JpegPictureRows> rows = filter ? nullptr : jpegRows(bytes);
+    // Straight from the decoder to the GL where the picture allows.
+    std::unique_ptr<PictureRows> rows = filter ? nullptr : pictureRowsOf(bytes);
     if (rows) {
         width = rows->width();
         height = rows->height();
@@ -635,7 +642,7 @@ void GLTexture::restore() {
     }
     const PictureBytes bytes(path);
     // A file that changed size underneath would not match the texture.
-    if (const std::unique_ptr<JpegPictureRows> rows = jpegRows(bytes))
+    if (const std::unique_ptr<PictureRows> rows = pictureRowsOf(bytes))
         if (rows->width() == width && rows->height() == height && streamUpload(*rows, false)) return;
     const DecodedFile file(bytes);
     if (!file.colour || file.colour->w != width || file.colour->h != height) return;

@@ -27,7 +27,7 @@ void failSilently(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void ignoreWarning(png_structp, png_const_charp) {}
 
 struct Layout {
-    int width = 0, height = 0, bytesPerPixel = 0;
+    int width = 0, height = 0, bytesPerPixel = 0, passes = 1;
     bool indexed = false;
     bool grey = false;
 };
@@ -79,7 +79,7 @@ bool readHeader(png_structp png, png_infop info, int maxSide, long long maxPixel
     default:
         break;
     }
-    png_set_interlace_handling(png);
+    layout.passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
     layout.width = int(width);
@@ -92,9 +92,21 @@ bool readHeader(png_structp png, png_infop info, int maxSide, long long maxPixel
 }
 
 // Reads to the end chunk, so that a file cut short after its pixels is caught too.
-bool readRows(png_structp png, png_infop info, png_bytepp rows) {
+bool readImage(png_structp png, png_infop info, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+bool readSomeRows(png_structp png, png_bytepp rows, int count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_rows(png, rows, nullptr, png_uint_32(count));
+    return true;
+}
+
+bool readEnd(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
     png_read_end(png, info);
     return true;
 }
@@ -118,37 +130,80 @@ void fillPalette(png_structp png, png_infop info, const Layout& layout, std::vec
 
 }  // namespace
 
+struct LibPngDecoder::Session {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    MemoryReader reader{nullptr, 0, 0};
+};
+
+LibPngDecoder::LibPngDecoder() : session(new Session) {}
+
+LibPngDecoder::~LibPngDecoder() {
+    if (session->png) png_destroy_read_struct(&session->png, session->info ? &session->info : nullptr, nullptr);
+}
+
+bool LibPngDecoder::start(const uint8_t* data, size_t size, int maxSide, long long maxPixels) {
+    if (session->png || !data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+    session->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
+    if (!session->png) return false;
+    session->info = png_create_info_struct(session->png);
+    if (!session->info) return false;
+    session->reader = MemoryReader{data, size, 0};
+    png_set_read_fn(session->png, &session->reader, readFromMemory);
+    Layout layout;
+    if (!readHeader(session->png, session->info, maxSide, maxPixels, layout)) return false;
+    if (layout.indexed) fillPalette(session->png, session->info, layout, colours);
+    w = layout.width;
+    h = layout.height;
+    bytes = layout.bytesPerPixel;
+    passes = layout.passes;
+    next = 0;
+    usable = true;
+    return true;
+}
+
+bool LibPngDecoder::readRows(uint8_t* out, size_t pitch, int count) {
+    if (!usable || interlaced() || count < 0 || count > h - next) {
+        usable = false;
+        return false;
+    }
+    png_bytep rows[16];
+    for (int done = 0; done < count;) {
+        const int now = count - done < 16 ? count - done : 16;
+        for (int i = 0; i < now; ++i) rows[i] = out + size_t(done + i) * pitch;
+        if (!readSomeRows(session->png, rows, now)) {
+            usable = false;
+            return false;
+        }
+        done += now;
+    }
+    next += count;
+    if (next == h) {
+        usable = false;
+        return readEnd(session->png, session->info);
+    }
+    return true;
+}
+
+bool LibPngDecoder::readAll(uint8_t* out, size_t pitch) {
+    if (!usable || next != 0) return false;
+    usable = false;
+    std::vector<png_bytep> rows(static_cast<size_t>(h));
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = out + y * pitch;
+    return readImage(session->png, session->info, rows.data());
+}
+
 bool LibPngDecoder::decode(const uint8_t* data, size_t size, int maxSide, long long maxPixels, PngPixels& out) {
     out = PngPixels();
-    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
-    MemoryReader reader{data, size, 0};
-    png_set_read_fn(png, &reader, readFromMemory);
-
-    Layout layout;
-    bool ok = readHeader(png, info, maxSide, maxPixels, layout);
-    std::vector<png_bytep> rows;
-    if (ok) {
-        const size_t rowBytes = size_t(layout.width) * size_t(layout.bytesPerPixel);
-        out.pixels.assign(rowBytes * size_t(layout.height), 0);
-        rows.resize(size_t(layout.height));
-        for (size_t y = 0; y < rows.size(); ++y) rows[y] = out.pixels.data() + y * rowBytes;
-        ok = readRows(png, info, rows.data());
-    }
-    if (ok && layout.indexed) fillPalette(png, info, layout, out.palette);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) {
-        out = PngPixels();
-        return false;
-    }
-    out.width = layout.width;
-    out.height = layout.height;
-    out.bytesPerPixel = layout.bytesPerPixel;
+    LibPngDecoder decoder;
+    if (!decoder.start(data, size, maxSide, maxPixels)) return false;
+    const size_t rowBytes = size_t(decoder.width()) * size_t(decoder.bytesPerPixel());
+    std::vector<uint8_t> pixels(rowBytes * size_t(decoder.height()));
+    if (!decoder.readAll(pixels.data(), rowBytes)) return false;
+    out.width = decoder.width();
+    out.height = decoder.height();
+    out.bytesPerPixel = decoder.bytesPerPixel();
+    out.pixels = std::move(pixels);
+    out.palette = decoder.palette();
     return true;
 }

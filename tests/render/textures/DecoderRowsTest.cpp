@@ -1,5 +1,5 @@
-// JPEG pictures decoded band by band straight into RGBA rows, against the
-// same files decoded whole by the general decoders; without a window.
+// JPEG and PNG pictures decoded band by band straight into RGBA rows, against
+// the same files decoded whole by the general decoders; without a window.
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/JpegPictureRows.h"
+#include "engine/render/PngPictureRows.h"
 #include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/render/textures/TextureTestFiles.h"
@@ -42,7 +43,7 @@ Bands readBands(PictureRows& rows, int bandRows) {
 
 // The general decoders' reading of the same bytes: SDL_image's surfaces.
 Bands decodedWhole(const std::vector<uint8_t>& picture, const std::vector<uint8_t>& companion) {
-    SDL_Surface* colour = SDLSurfaceImage::decode(picture.data(), picture.size(), "picture.jpg");
+    SDL_Surface* colour = SDLSurfaceImage::decode(picture.data(), picture.size(), "picture");
     SDL_Surface* mask = companion.empty() ? nullptr : SDLSurfaceImage::decode(companion.data(), companion.size(), "c.jpg");
     Bands out;
     if (colour) {
@@ -138,6 +139,49 @@ TEST(JpegRowsTest, OtherFilesBandsOutOfOrderAndDamage) {
     }
     // Files cut inside the picture data still decode, as they always have.
     EXPECT_GT(taken, 0);
+}
+
+// Catches indexed pictures read without their colours, RGBA rows or their
+// alpha read wrongly, bands that lose rows, and interlaced pictures taken on
+// (their rows only come all at once).
+TEST(PngRowsTest, BandsHoldWhatTheWholeFileDecodesTo) {
+    const std::string files[] = {image("frame_100x60.png"), other("grey4.png"),        other("grey8.png"),
+                                 other("grey16.png"),       other("grey8_trns.png"),   other("grey_alpha.png"),
+                                 other("palette.png"),      other("palette_trns.png"), other("rgb.png"),
+                                 other("rgb16.png"),        other("rgba.png"),         other("rgba16.png")};
+    for (const std::string& file : files)
+        for (int bandRows : {1, 7, 1000}) {
+            SCOPED_TRACE(file + ", bands of " + std::to_string(bandRows));
+            const std::vector<uint8_t> picture = readBytes(file);
+            const Bands expected = decodedWhole(picture, {});
+            ASSERT_FALSE(expected.pixels.empty());
+            PngPictureRows rows(picture.data(), picture.size(), SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
+            ASSERT_TRUE(rows.readable());
+            const Bands got = readBands(rows, bandRows);
+            EXPECT_FALSE(got.failed);
+            EXPECT_EQ(got.pixels, expected.pixels);
+            EXPECT_EQ(got.alpha, expected.alpha);
+            EXPECT_EQ(got.anyClear, expected.anyClear);
+        }
+    const std::vector<uint8_t> interlaced = readBytes(other("interlaced.png"));
+    EXPECT_FALSE(PngPictureRows(interlaced.data(), interlaced.size(), SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels)
+                     .readable());
+}
+
+// Catches a file cut short going unnoticed: cut inside its pixels or only
+// its end chunk missing, the last band must fail, as the whole-file decoder
+// refuses the same bytes.
+TEST(PngRowsTest, FilesCutShortFailOnTheWay) {
+    const std::vector<uint8_t> whole = readBytes(image("frame_100x60.png"));
+    for (size_t cut : {whole.size() - 1, whole.size() - 12, whole.size() / 2, size_t(60)}) {
+        SCOPED_TRACE("cut to " + std::to_string(cut) + " bytes");
+        const std::vector<uint8_t> picture(whole.begin(), whole.begin() + long(cut));
+        EXPECT_TRUE(decodedWhole(picture, {}).pixels.empty());
+        PngPictureRows rows(picture.data(), picture.size(), SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
+        if (rows.readable()) {
+            EXPECT_TRUE(readBands(rows, 16).failed);
+        }
+    }
 }
 
 }  // namespace
