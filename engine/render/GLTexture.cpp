@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/render/ImageFilter.h"
-#include "engine/render/JpegPictureRows.h"
-#include "engine/render/PngPictureRows.h"
+#include "engine/render/SDLPictureFile.h"
 #include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 
@@ -165,166 +164,6 @@ std::string narrow(const std::wstring& wide) {
     return out;
 }
 
-std::string upperExtension(const std::string& path, size_t& dot) {
-    const size_t slash = path.rfind('/');
-    dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        dot = std::string::npos;
-        return std::string();
-    }
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return ext;
-}
-
-// The brightness of a 24-bit colour pixel does not depend on the order of its
-// three bytes, so the decoder's rows are read as they are.
-bool brightnessAsAlpha(const SDL_Surface* mask, SDL_Surface* picture) {
-    const SDL_PixelFormat* f = mask->format;
-    if (f->BytesPerPixel != 3 || f->Amask != 0 || (f->Rmask | f->Gmask | f->Bmask) != 0xFFFFFFu) return false;
-    if (SDL_MUSTLOCK(mask) || !mask->pixels || picture->format->BytesPerPixel != 4) return false;
-    if (mask->w > picture->w || mask->h > picture->h) return false;
-    for (int y = 0; y < mask->h; ++y) {
-        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-        const Uint8* m = static_cast<const Uint8*>(mask->pixels) + y * mask->pitch;
-        for (int x = 0; x < mask->w; ++x, m += 3) {
-            const Uint32 a = (Uint32(m[0]) + m[1] + m[2]) / 3;
-            p[x] = (p[x] & ~kAMask) | (a << 24);
-        }
-    }
-    return true;
-}
-
-// JPEG has no alpha, so a picture may come with a grey companion file
-// ("name_.JPG") whose brightness becomes the picture's alpha. Empty for
-// pictures that cannot have one.
-std::string companionPath(const std::string& path) {
-    size_t dot = 0;
-    const std::string ext = upperExtension(path, dot);
-    if (ext != "JPG" && ext != "JPEG") return std::string();
-    return path.substr(0, dot) + "_." + ext;
-}
-
-// A picture file's bytes, and those of its alpha companion when it has one,
-// each file read once however it is then decoded.
-struct PictureBytes {
-    explicit PictureBytes(const std::string& path) : path(path) {
-        if (!SDLSurfaceImage::readFile(path, picture)) return;
-        companionAt = companionPath(path);
-        if (!companionAt.empty()) SDLSurfaceImage::readFile(companionAt, companion);
-    }
-
-    bool isJpeg() const { return picture.size() >= 2 && picture[0] == 0xFF && picture[1] == 0xD8; }
-    bool isPng() const { return picture.size() >= 8 && picture[0] == 0x89 && picture[1] == 'P'; }
-
-    std::string path;
-    std::string companionAt;
-    std::vector<uint8_t> picture;
-    std::vector<uint8_t> companion;
-};
-
-// The picture (and its companion) read band by band straight from the
-// decoder, or null when the general decoders must take it.
-std::unique_ptr<PictureRows> pictureRowsOf(const PictureBytes& bytes) {
-    if (!SDLSurfaceImage::declaredSizeAcceptable(bytes.picture.data(), bytes.picture.size())) return nullptr;
-    if (bytes.isJpeg()) {
-        auto rows = std::make_unique<JpegPictureRows>(bytes.picture.data(), bytes.picture.size(),
-                                                      bytes.companion.data(), bytes.companion.size(),
-                                                      SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
-        if (rows->readable()) return rows;
-    } else if (bytes.isPng() && bytes.companion.empty()) {
-        auto rows = std::make_unique<PngPictureRows>(bytes.picture.data(), bytes.picture.size(),
-                                                     SDLSurfaceImage::maxSide, SDLSurfaceImage::maxPixels);
-        if (rows->readable()) return rows;
-    }
-    return nullptr;
-}
-
-// The companion decoded; null when there is none, or when it has another size
-// and would not line up with the picture.
-SDL_Surface* decodeCompanion(const PictureBytes& bytes, int width, int height) {
-    if (bytes.companion.empty()) return nullptr;
-    SDL_Surface* decoded = SDLSurfaceImage::decode(bytes.companion.data(), bytes.companion.size(), bytes.companionAt);
-    if (decoded && (decoded->w != width || decoded->h != height)) {
-        SDL_FreeSurface(decoded);
-        return nullptr;
-    }
-    return decoded;
-}
-
-// The companion's brightness into the alpha of a padded picture.
-void mergeCompanion(SDL_Surface* companion, SDL_Surface* picture) {
-    if (brightnessAsAlpha(companion, picture)) return;
-    SDL_Surface* mask = SDLSurfaceImage::padToPowerOfTwo(companion);
-    if (!mask) return;
-    if (mask->format->BytesPerPixel == 4 && picture->format->BytesPerPixel == 4 && mask->w == picture->w &&
-        mask->h == picture->h) {
-        for (int y = 0; y < picture->h; ++y) {
-            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-            const Uint32* m = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
-            for (int x = 0; x < picture->w; ++x) {
-                const Uint32 q = m[x];
-                const Uint32 a = ((q & kRMask) + ((q & kGMask) >> 8) + ((q & kBMask) >> 16)) / 3;
-                p[x] = (p[x] & ~kAMask) | (a << 24);
-            }
-        }
-    }
-    SDL_FreeSurface(mask);
-}
-
-// A picture file decoded with its alpha companion, both freed with it.
-struct DecodedFile {
-    explicit DecodedFile(const PictureBytes& bytes)
-        : colour(SDLSurfaceImage::decode(bytes.picture.data(), bytes.picture.size(), bytes.path)) {
-        if (colour) companion = decodeCompanion(bytes, colour->w, colour->h);
-    }
-    ~DecodedFile() {
-        if (colour) SDL_FreeSurface(colour);
-        if (companion) SDL_FreeSurface(companion);
-    }
-    DecodedFile(const DecodedFile&) = delete;
-    DecodedFile& operator=(const DecodedFile&) = delete;
-
-    // A new padded RGBA copy with the companion merged, or null.
-    SDL_Surface* padded() const {
-        SDL_Surface* copy = SDLSurfaceImage::padToPowerOfTwo(colour);
-        if (copy && companion) mergeCompanion(companion, copy);
-        return copy;
-    }
-
-    SDL_Surface* colour = nullptr;
-    SDL_Surface* companion = nullptr;
-};
-
-// The file decoded, padded to powers of two, with its alpha companion applied;
-// null when it cannot be read. `width` and `height` get the picture's size.
-// Decoded the way loading decodes it, so the two agree on every file.
-SDL_Surface* decodePadded(const std::string& path, int& width, int& height) {
-    const PictureBytes bytes(path);
-    if (const std::unique_ptr<PictureRows> rows = pictureRowsOf(bytes)) {
-        SDL_Surface* padded = SDLSurfaceImage::createRGBASurface(SDLSurfaceImage::nextPowerOfTwo(rows->width()),
-                                                                 SDLSurfaceImage::nextPowerOfTwo(rows->height()));
-        if (padded && !SDL_MUSTLOCK(padded)) {
-            rows->convert(0, rows->height(), static_cast<uint32_t*>(padded->pixels), size_t(padded->pitch) / 4,
-                          nullptr);
-            if (!rows->failed()) {
-                width = rows->width();
-                height = rows->height();
-                return padded;
-            }
-        }
-        if (padded) SDL_FreeSurface(padded);
-    }
-    const DecodedFile file(bytes);
-    SDL_Surface* padded = file.padded();
-    if (padded) {
-        width = file.colour->w;
-        height = file.colour->h;
-    }
-    return padded;
-}
-
 // Whether the GL takes an RGBA texture of this size as it is.
 bool glTakesSize(int w, int h) {
     GLint maxSize = 0;
@@ -434,9 +273,9 @@ long long GLTexture::getUploadedBytes() { return uploadedBytes; }
 long long GLTexture::getKeptBytes() { return keptBytesAll; }
 
 void GLTexture::loadFromFile() {
-    const PictureBytes bytes(path);
+    SDLPictureFile file(path);
     // Straight from the decoder to the GL where the picture allows.
-    std::unique_ptr<PictureRows> rows = filter ? nullptr : pictureRowsOf(bytes);
+    std::unique_ptr<PictureRows> rows = filter ? nullptr : file.bandRows();
     if (rows) {
         width = rows->width();
         height = rows->height();
@@ -445,16 +284,16 @@ void GLTexture::loadFromFile() {
         countLoaded();
     } else {
         rows.reset();
-        const DecodedFile file(bytes);
-        if (!file.colour) {
+        SDL_Surface* colour = file.colour();
+        if (!colour) {
             adoptPadded(nullptr);
             return;
         }
-        width = file.colour->w;
-        height = file.colour->h;
+        width = colour->w;
+        height = colour->h;
         if (filter) {
             adoptPadded(file.padded());
-        } else if (streamSurfaces(file.colour, file.companion, true)) {
+        } else if (streamSurfaces(colour, file.companion(), true)) {
             countLoaded();
         } else if (SDL_Surface* padded = file.padded()) {
             // A layout or size the rows cannot be streamed in: the padded copy.
@@ -545,7 +384,7 @@ void GLTexture::recountKept() {
 Image* GLTexture::getImage() const {
     if (!image && loaded && readBack) {
         int w = 0, h = 0;
-        SDL_Surface* padded = decodePadded(path, w, h);
+        SDL_Surface* padded = SDLPictureFile(path).decodePadded(w, h);
         // The file changed size underneath: an image of another size would not
         // match the texture, so keep an empty one.
         if (padded && (w != width || h != height)) {
@@ -640,13 +479,13 @@ void GLTexture::restore() {
         upload(static_cast<SDLSurfaceImage*>(image.get())->getSurface());
         return;
     }
-    const PictureBytes bytes(path);
+    SDLPictureFile file(path);
     // A file that changed size underneath would not match the texture.
-    if (const std::unique_ptr<PictureRows> rows = pictureRowsOf(bytes))
+    if (const std::unique_ptr<PictureRows> rows = file.bandRows())
         if (rows->width() == width && rows->height() == height && streamUpload(*rows, false)) return;
-    const DecodedFile file(bytes);
-    if (!file.colour || file.colour->w != width || file.colour->h != height) return;
-    if (streamSurfaces(file.colour, file.companion, false)) return;
+    SDL_Surface* colour = file.colour();
+    if (!colour || colour->w != width || colour->h != height) return;
+    if (streamSurfaces(colour, file.companion(), false)) return;
     if (SDL_Surface* padded = file.padded()) {
         upload(padded);
         SDL_FreeSurface(padded);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/render/JpegPictureRows.h"
 #include "engine/render/PngPictureRows.h"
+#include "engine/render/SDLPictureFile.h"
 #include "engine/render/SDLPictureRows.h"
 #include "engine/render/SDLSurfaceImage.h"
 #include "tests/render/textures/TextureTestFiles.h"
@@ -182,6 +185,43 @@ TEST(PngRowsTest, FilesCutShortFailOnTheWay) {
             EXPECT_TRUE(readBands(rows, 16).failed);
         }
     }
+}
+
+// Catches the two ways a file is decoded (band by band for textures, whole
+// for the general decoders) giving different pictures, so that a texture and
+// the image asked of it later would disagree.
+TEST(SDLPictureFileTest, BandAndWholeDecodingGiveTheSamePaddedPicture) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cv-picture-file-test";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(texturetest::writeBytes((folder / "pic.jpg").string(), readBytes(other("colour.jpg"))));
+    ASSERT_TRUE(texturetest::writeBytes((folder / "pic_.JPG").string(), readBytes(other("grey.jpg"))));
+    const std::string files[] = {image("bottle.jpg"),  image("inkwell.jpg"),      image("swatch_24x16.jpg"),
+                                 (folder / "pic.jpg").string(), other("progressive.jpg"), image("frame_100x60.png"),
+                                 other("palette.png"), other("grey_alpha.png"),   other("interlaced.png"),
+                                 other("rgb24.bmp")};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        SDLPictureFile banded(file);
+        SDLPictureFile whole(file);
+        int w = 0, h = 0;
+        SDL_Surface* fromBands = banded.decodePadded(w, h);
+        SDL_Surface* fromWhole = whole.padded();
+        ASSERT_NE(fromBands, nullptr);
+        ASSERT_NE(fromWhole, nullptr);
+        EXPECT_EQ(w, whole.colour()->w);
+        EXPECT_EQ(h, whole.colour()->h);
+        ASSERT_EQ(fromBands->w, fromWhole->w);
+        ASSERT_EQ(fromBands->h, fromWhole->h);
+        int wrong = 0;
+        for (int y = 0; y < fromBands->h; ++y)
+            wrong += std::memcmp(static_cast<const uint8_t*>(fromBands->pixels) + y * fromBands->pitch,
+                                 static_cast<const uint8_t*>(fromWhole->pixels) + y * fromWhole->pitch,
+                                 size_t(fromBands->w) * 4) != 0;
+        EXPECT_EQ(wrong, 0);
+        SDL_FreeSurface(fromBands);
+        SDL_FreeSurface(fromWhole);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
