@@ -25,33 +25,19 @@ bool JpegPictureRows::mergeAlpha(const uint8_t* grey, int width, int count, uint
     return std::memchr(grey, 0, size_t(width) * size_t(count)) != nullptr;
 }
 
-bool JpegPictureRows::convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) {
-    if (!ready || broken) return false;
-    // The decoders only go forwards.
-    if (y != nextRow || count <= 0) {
-        broken = true;
-        return false;
-    }
+bool JpegPictureRows::decodeBand(int count, uint32_t* out, size_t outPitch, uint8_t* alpha, bool& anyClear) {
     const int w = width();
-    if (count > height() - y) count = height() - y;
-    if (!colour.readRows(reinterpret_cast<uint8_t*>(out), outPitch * 4, count)) {
-        broken = true;
-        return false;
-    }
-    nextRow += count;
+    if (!colour.readRows(reinterpret_cast<uint8_t*>(out), outPitch * 4, count)) return false;
     if (!withCompanion) {
         if (alpha) std::memset(alpha, 255, size_t(w) * size_t(count));
-        return false;
+        return true;
     }
     uint8_t* grey = alpha;
     if (!grey) {
         greyRows.resize(size_t(w) * size_t(count));
         grey = greyRows.data();
     }
-    if (!brightness.readRows(grey, size_t(w), count)) {
-        broken = true;
-        return false;
-    }
-    const bool anyClear = mergeAlpha(grey, w, count, out, outPitch);
-    return alpha && anyClear;
+    if (!brightness.readRows(grey, size_t(w), count)) return false;
+    anyClear = mergeAlpha(grey, w, count, out, outPitch) && alpha;
+    return true;
 }

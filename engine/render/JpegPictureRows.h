@@ -14,7 +14,7 @@
 //
 // Takes grey and colour pictures and companions; anything else (CMYK, a file
 // libjpeg refuses) is left to the general decoders: `readable` is false.
-class JpegPictureRows final : public PictureRows {
+class JpegPictureRows final : public ForwardPictureRows {
 public:
     // Neither range of bytes is owned; both must outlive the reading.
     // `companion` may be empty. A companion of another size than the picture
@@ -27,19 +27,14 @@ public:
     int height() const override { return colour.height(); }
     bool opaque() const override { return !withCompanion; }
 
-    bool convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) override;
-    bool failed() const override { return broken; }
-
 private:
+    bool decodeBand(int count, uint32_t* out, size_t outPitch, uint8_t* alpha, bool& anyClear) override;
     // The companion's grey rows into the alpha bytes of the band.
     static bool mergeAlpha(const uint8_t* grey, int width, int count, uint32_t* out, size_t outPitch);
 
     LibJpegDecoder colour;
     LibJpegDecoder brightness;
     bool withCompanion = false;
-    bool ready = false;
-    bool broken = false;
-    int nextRow = 0;
     // The companion's rows when the caller keeps no alpha.
     std::vector<uint8_t> greyRows;
 };

@@ -28,3 +28,25 @@ public:
     // it and every later band hold is not the picture.
     virtual bool failed() const { return false; }
 };
+
+// Pictures read by a decoder that only goes forwards: bands come in order,
+// each row once. A band asked for out of order, or a decoder failing on the
+// way, ends the reading: failed() from then on.
+class ForwardPictureRows : public PictureRows {
+public:
+    bool convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) final;
+    bool failed() const final { return broken; }
+
+protected:
+    // The next `count` rows (at least one, all inside the picture) as
+    // convert gives them; `anyClear` as convert's result. False when the
+    // decoder fails.
+    virtual bool decodeBand(int count, uint32_t* out, size_t outPitch, uint8_t* alpha, bool& anyClear) = 0;
+
+    // Set by the reader once its decoder has started.
+    bool ready = false;
+
+private:
+    bool broken = false;
+    int nextRow = 0;
+};

@@ -26,41 +26,26 @@ PngPictureRows::PngPictureRows(const uint8_t* data, size_t size, int maxSide, lo
     ready = true;
 }
 
-bool PngPictureRows::convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) {
-    if (!ready || broken) return false;
-    // The decoder only goes forwards.
-    if (y != nextRow || count <= 0) {
-        broken = true;
-        return false;
-    }
+bool PngPictureRows::decodeBand(int count, uint32_t* out, size_t outPitch, uint8_t* alpha, bool& anyClear) {
     const int w = width();
-    if (count > height() - y) count = height() - y;
-    if (count == 0) return false;
     if (decoder.bytesPerPixel() == 4) {
-        if (!decoder.readRows(reinterpret_cast<uint8_t*>(out), outPitch * 4, count)) {
-            broken = true;
-            return false;
-        }
-        nextRow += count;
-        if (!alpha) return false;
+        if (!decoder.readRows(reinterpret_cast<uint8_t*>(out), outPitch * 4, count)) return false;
+        if (!alpha) return true;
         for (int i = 0; i < count; ++i) {
             const uint32_t* row = out + size_t(i) * outPitch;
             uint8_t* a = alpha + size_t(i) * size_t(w);
             for (int x = 0; x < w; ++x) a[x] = uint8_t(row[x] >> kAlphaShift);
         }
-        return std::memchr(alpha, 0, size_t(w) * size_t(count)) != nullptr;
+        anyClear = std::memchr(alpha, 0, size_t(w) * size_t(count)) != nullptr;
+        return true;
     }
     indexRows.resize(size_t(w) * size_t(count));
-    if (!decoder.readRows(indexRows.data(), size_t(w), count)) {
-        broken = true;
-        return false;
-    }
-    nextRow += count;
+    if (!decoder.readRows(indexRows.data(), size_t(w), count)) return false;
     for (int i = 0; i < count; ++i) {
         uint32_t* row = out + size_t(i) * outPitch;
         const uint8_t* index = indexRows.data() + size_t(i) * size_t(w);
         for (int x = 0; x < w; ++x) row[x] = colours[index[x]];
     }
     if (alpha) std::memset(alpha, 255, size_t(w) * size_t(count));
-    return false;
+    return true;
 }

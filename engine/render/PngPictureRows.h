@@ -14,7 +14,7 @@
 //
 // Interlaced pictures, and files libpng refuses, are left to the whole-picture
 // decoder: `readable` is false.
-class PngPictureRows final : public PictureRows {
+class PngPictureRows final : public ForwardPictureRows {
 public:
     // The bytes are not owned and must outlive the reading.
     PngPictureRows(const uint8_t* data, size_t size, int maxSide, long long maxPixels);
@@ -24,14 +24,10 @@ public:
     int height() const override { return decoder.height(); }
     bool opaque() const override { return decoder.bytesPerPixel() == 1; }
 
-    bool convert(int y, int count, uint32_t* out, size_t outPitch, uint8_t* alpha) override;
-    bool failed() const override { return broken; }
-
 private:
+    bool decodeBand(int count, uint32_t* out, size_t outPitch, uint8_t* alpha, bool& anyClear) override;
+
     LibPngDecoder decoder;
-    bool ready = false;
-    bool broken = false;
-    int nextRow = 0;
     // An indexed picture's colours as opaque RGBA, and its rows of indices.
     uint32_t colours[256] = {};
     std::vector<uint8_t> indexRows;
