@@ -25,6 +25,7 @@
 #include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "game/menus/StoreNoticeScreen.h"
 #include "game/minigames/PuzzleClasses.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scenescreen/CVScene.h"
@@ -60,7 +61,8 @@ CorvaneAndVoskApp::CorvaneAndVoskApp() {
     // The profiles hand the active profile's progress to the flow while the
     // store loads, so the flow must be known to them first.
     PlayerProfiles::instance().setGameProgress(&GameFlow::instance());
-    setSaveGame(openSettingsStore(getIdentity(), PlayerProfiles::instance()).release());
+    fileStore = openSettingsStore(getIdentity(), PlayerProfiles::instance()).release();
+    setSaveGame(fileStore);
     if (keyboardHook.load()) keyboardHook.install();
 }
 
@@ -202,6 +204,9 @@ void CorvaneAndVoskApp::onFocusGained() {
 
 void CorvaneAndVoskApp::beforeUpdate(int& dt) {
     (void)dt;
+    // Logging out or shutting down: save (onExit) and leave without asking.
+    if (Platform::takeTerminationRequest()) quitAtEndOfFrame();
+    tellStoreProblem();
     if (Platform::takeMaximiseRequest() && !isFullScreen()) setFullScreen(true);
 }
 
@@ -212,6 +217,17 @@ bool CorvaneAndVoskApp::onVideoModeChanged(int, int, bool full) {
     Platform::setMaximiseBox(!full);
     notifyAll();
     return true;
+}
+
+void CorvaneAndVoskApp::tellStoreProblem() {
+    // Not over the pause overlay or the quit question, which expect to be on top;
+    // the notice waits for them to go.
+    if (!fileStore || pauseScreen || quitDialogOpen) return;
+    const FileSaveGame::Problem problem = fileStore->takeNewProblem();
+    if (problem == FileSaveGame::Problem::None) return;
+    const char* message =
+        problem == FileSaveGame::Problem::CannotRead ? "MESSAGE_STORE_NOT_READ" : "MESSAGE_STORE_NOT_SAVED";
+    launchState(new StoreNoticeScreen(*this, message, fileStore->getFileName()));
 }
 
 bool CorvaneAndVoskApp::settingFlag(const char* key) const {

@@ -11,6 +11,7 @@
 #include "game/menus/DisplayModeControl.h"
 #include "game/menus/PauseMenu.h"
 
+class FileSaveGame;
 class GameState;
 class GlobalGamePauseScreen;
 
@@ -56,6 +57,8 @@ private:
     void applyVolumes(bool muted);
     void startMenuMusic();
     void launchFirstScreen();
+    // Shows the player, once, that progress cannot be read or kept.
+    void tellStoreProblem();
     bool settingFlag(const char* key) const;
     int settingNumber(const char* key, int fallback) const;
 
@@ -65,6 +68,8 @@ private:
     SDLDisplayModeControl displayControl{*this};
     SfxInterfaceSounds interfaceSounds;
     SceneMusicTable sceneMusic;
+    // The store as a file (the application owns it as its save game).
+    FileSaveGame* fileStore = nullptr;
     // The overlay shown for the current loss of focus, or null.
     GlobalGamePauseScreen* pauseScreen = nullptr;
     // The quit question is on the stack; cleared when the player decides to stay.

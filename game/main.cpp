@@ -1,17 +1,24 @@
-#include <cstdio>
-
 #include <SDL/SDL.h>
 
+#include <string>
+
+#include "engine/app/Config.h"
+#include "engine/app/DiagnosticLogs.h"
 #include "engine/app/Platform.h"
+#include "engine/core/Warnings.h"
 #include "game/CorvaneAndVoskApp.h"
 
 int main(int, char**) {
+    // The logs live in the save folder, which the configuration names.
+    DiagnosticLogs::hold();
+    Platform::catchTerminationSignals();
     // Content paths are relative: run from the folder that holds content/.
     Platform::enterContentRoot();
     CorvaneAndVoskApp app;
+    DiagnosticLogs::moveTo(Config::instance().storeFolder());
     app.init();
     if (!app.hasWindow()) {
-        std::printf("Unable to open the window: %s\n", SDL_GetError());
+        Warnings::write(std::string("Unable to open the window: ") + SDL_GetError());
         return 1;
     }
     app.run();

@@ -1,6 +1,7 @@
 #include "engine/app/Platform.h"
 
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -8,6 +9,10 @@
 #include <cstdlib>
 
 namespace {
+
+volatile sig_atomic_t terminationRequested = 0;
+
+void noteTermination(int) { terminationRequested = 1; }
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -60,4 +65,18 @@ std::string Platform::findContentRoot() {
 bool Platform::enterContentRoot() {
     std::string root = findContentRoot();
     return !root.empty() && chdir(root.c_str()) == 0;
+}
+
+void Platform::catchTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+bool Platform::takeTerminationRequest() {
+    if (!terminationRequested) return false;
+    terminationRequested = 0;
+    return true;
 }

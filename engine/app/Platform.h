@@ -28,6 +28,13 @@ public:
     // content/ was found (the working directory is left alone).
     static bool enterContentRoot();
 
+    // SIGTERM and SIGHUP (a desktop logging out, a system shutting down) ask the
+    // game to save and leave. The handler only notes the request; the main loop
+    // takes it. Install before SDL starts, which then leaves these signals alone.
+    static void catchTerminationSignals();
+    // True once after such a signal arrived.
+    static bool takeTerminationRequest();
+
     // Turning the window's maximise command into full screen needs a window hook
     // that Linux window managers do not offer; there is never a request here.
     static void installMaximiseHook() {}

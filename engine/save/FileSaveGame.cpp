@@ -1,90 +1,137 @@
 #include "engine/save/FileSaveGame.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdint>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
-namespace {
+#include "engine/core/Warnings.h"
+#include "engine/save/StoreFiles.h"
 
-// Makes a finished rename survive a power cut, not only a crash of the game.
-void syncFolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
-FileSaveGame::FileSaveGame(std::string name) : fileName(std::move(name)) {}
+FileSaveGame::FileSaveGame(std::string name) : fileName(std::move(name)), files(StoreFiles::system()) {}
 
 FileSaveGame::FileSaveGame(std::string name, std::string id)
-    : fileName(std::move(name)), identity(std::move(id)), hasIdentity(true) {}
+    : FileSaveGame(std::move(name), std::move(id), StoreFiles::system()) {}
 
-FileSaveGame::~FileSaveGame() {
-    if (stream) std::fclose(stream);
+FileSaveGame::FileSaveGame(std::string name, std::string id, StoreFiles& storeFiles)
+    : fileName(std::move(name)), identity(std::move(id)), hasIdentity(true), files(storeFiles) {}
+
+void FileSaveGame::raise(Problem problem, const std::string& logLine) {
+    // One notice and one log line: a failing folder would otherwise speak at every save.
+    if (problemRaised) return;
+    problemRaised = true;
+    pending = problem;
+    Warnings::write(logLine);
+}
+
+FileSaveGame::Problem FileSaveGame::takeNewProblem() { return std::exchange(pending, Problem::None); }
+
+std::string FileSaveGame::keptName(int number) const {
+    return fileName + ".damaged" + (number > 1 ? "." + std::to_string(number) : std::string());
+}
+
+bool FileSaveGame::keepDamagedOriginal() {
+    for (int number = 1; number <= maximumKeptCopies; ++number) {
+        const std::string kept = keptName(number);
+        const int error = files.keepAs(fileName, kept);
+        if (error == EEXIST) continue;
+        if (error == ENOENT) return true;  // gone meanwhile: nothing left to keep
+        if (error) {
+            raise(Problem::CannotWrite, "The damaged store " + fileName + " could not be kept beside it (" +
+                                            std::strerror(error) + "); it is not written over, progress will not be kept");
+            return false;
+        }
+        Warnings::write("The damaged store was kept as " + kept);
+        return true;
+    }
+    // Every name is taken: the first copies stay, this one goes.
+    return true;
 }
 
 void FileSaveGame::save() {
-    const std::string temporary = fileName + ".saving";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    stream = ::fdopen(fd, "wb");
-    if (!stream) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
+    if (refusesWrites) return;
+    if (keepBeforeSaving) {
+        if (!keepDamagedOriginal()) {
+            lastSaveFailed = true;
+            return;
+        }
+        keepBeforeSaving = false;
+    }
+    if (files.isWriteProtected(fileName)) {
+        lastSaveFailed = true;
+        raise(Problem::CannotWrite, "The store " + fileName + " is read-only; progress will not be kept");
         return;
     }
-    writeFailed = false;
-    fileSize = position = 0;
+    buffer.clear();
+    mode = Mode::Writing;
     if (hasIdentity) {
         const uint32_t length = uint32_t(identity.size());
         write(&length, sizeof length);
         write(identity.data(), identity.size());
     }
     for (auto& entry : entries) entry.second->save(*this);
+    mode = Mode::Closed;
 
-    bool ok = !writeFailed && std::fflush(stream) == 0 && ::fsync(fd) == 0;
-    ok = std::fclose(stream) == 0 && ok;
-    stream = nullptr;
-    if (!ok || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return;
-    }
-    syncFolderOf(fileName);
+    const int error = files.replace(fileName, buffer);
+    buffer.clear();
+    buffer.shrink_to_fit();
+    lastSaveFailed = error != 0;
+    if (error)
+        raise(Problem::CannotWrite,
+              "The store " + fileName + " cannot be written (" + std::strerror(error) + "); progress will not be kept");
 }
 
 bool FileSaveGame::load() {
-    stream = std::fopen(fileName.c_str(), "rb");
-    if (!stream) return false;
-    struct stat info;
-    if (::fstat(::fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(stream);
-        stream = nullptr;
+    damageReported = shortRead = false;
+    keepBeforeSaving = false;
+    const int error = files.readAll(fileName, maximumFileSize, buffer);
+    if (error == ENOENT || error == ENOTDIR) {
+        condition = Condition::Missing;
         return false;
     }
-    fileSize = size_t(info.st_size);
-    position = 0;
-
-    bool ok = readHeader();
-    if (ok) {
-        for (auto& entry : entries) {
-            if (!entry.second->load(*this)) {
-                ok = false;
-                break;
-            }
-        }
-        // Some entries may have taken values from the refused file.
-        if (!ok) restoreDefaults();
+    if (error == EISDIR) {
+        condition = Condition::NotAFile;
+        Warnings::write("The store " + fileName + " is not a file; playing on with the defaults");
+        return false;
     }
-    std::fclose(stream);
-    stream = nullptr;
-    return ok;
+    if (error && error != EFBIG) {
+        // Whatever is there, we could not see it: it must not be replaced by defaults.
+        condition = Condition::Unreadable;
+        refusesWrites = true;
+        buffer.clear();
+        raise(Problem::CannotRead, "The store " + fileName + " cannot be read (" + std::strerror(error) +
+                                       "); playing on with the defaults, the file is left as it is");
+        return false;
+    }
+    if (buffer.empty()) {
+        condition = Condition::Empty;
+        Warnings::write("The store " + fileName + " is empty; playing on with the defaults");
+        return false;
+    }
+
+    mode = Mode::Reading;
+    position = 0;
+    const bool ours = readHeader();
+    bool inStep = ours;
+    if (ours)
+        for (auto& entry : entries)
+            if (!(inStep = entry.second->load(*this))) break;
+    const bool clean = ours && inStep && !shortRead && !damageReported && position == buffer.size() && !error;
+    mode = Mode::Closed;
+    buffer.clear();
+    buffer.shrink_to_fit();
+
+    condition = clean ? Condition::Clean : ours ? Condition::Damaged : Condition::Foreign;
+    if (!clean) {
+        keepBeforeSaving = true;
+        Warnings::write("The store " + fileName + (ours ? " is damaged; what could be read is loaded"
+                                                        : " is not a store of this game; playing on with the defaults") +
+                        ", and the file will be kept beside it before the next save");
+    }
+    if (files.isWriteProtected(fileName)) {
+        refusesWrites = true;
+        raise(Problem::CannotWrite, "The store " + fileName + " is read-only; progress will not be kept");
+    }
+    return ours;
 }
 
 bool FileSaveGame::readHeader() {
@@ -97,21 +144,21 @@ bool FileSaveGame::readHeader() {
     return found == identity;
 }
 
-void FileSaveGame::restoreDefaults() {
-    for (auto& entry : entries) entry.second->restoreDefault();
-}
-
 void FileSaveGame::write(const void* data, size_t size) {
-    if (!stream || size == 0) return;
-    if (std::fwrite(data, 1, size, stream) != size) writeFailed = true;
+    if (mode != Mode::Writing || size == 0) return;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    buffer.insert(buffer.end(), bytes, bytes + size);
 }
 
 void FileSaveGame::read(void* data, size_t size) {
-    if (!stream || size == 0) return;
-    position += std::fread(data, 1, size, stream);
+    if (mode != Mode::Reading || size == 0) return;
+    const size_t n = size < remaining() ? size : remaining();
+    if (n) std::memcpy(data, buffer.data() + position, n);
+    position += n;
+    if (n < size) shortRead = true;
 }
 
 size_t FileSaveGame::remaining() const {
-    if (!stream || position >= fileSize) return 0;
-    return fileSize - position;
+    if (mode != Mode::Reading || position >= buffer.size()) return 0;
+    return buffer.size() - position;
 }

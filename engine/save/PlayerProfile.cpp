@@ -50,7 +50,8 @@ std::vector<uint8_t> PlayerProfile::encode() const {
     return out;
 }
 
-std::unique_ptr<PlayerProfile> PlayerProfile::decode(const uint8_t* data, size_t size) {
+std::unique_ptr<PlayerProfile> PlayerProfile::decode(const uint8_t* data, size_t size, bool* whole) {
+    if (whole) *whole = false;
     if (!data || size < minimumRecordSize) return nullptr;
     // The name ends where two zero bytes start; the fixed fields must follow it.
     size_t nameLength = 0;
@@ -67,17 +68,24 @@ std::unique_ptr<PlayerProfile> PlayerProfile::decode(const uint8_t* data, size_t
     profile->scenePhase = int32_t(get32(at + 8));
     profile->tutorialFlags = get32(at + 12);
     const size_t stateCount = at[16];
+    profile->completedSteps = int32_t(get32(data + size - 4));
 
+    // Step states that do not fill the record exactly cannot be trusted; the
+    // player keeps the name and the rest of the progress without them.
     const size_t statesEnd = size - 4;
     size_t offset = nameLength + 19;
     for (size_t i = 0; i < stateCount; ++i) {
-        if (statesEnd - offset < 4) return nullptr;
+        if (statesEnd - offset < 4) break;
         const size_t length = get32(data + offset);
+        if (length > statesEnd - offset - 4) break;
         offset += 4;
-        if (length > statesEnd - offset) return nullptr;
         profile->stepStates.emplace_back(data + offset, data + offset + length);
         offset += length;
     }
-    profile->completedSteps = int32_t(get32(data + statesEnd));
+    if (profile->stepStates.size() != stateCount || offset != statesEnd) {
+        profile->stepStates.clear();
+        return profile;
+    }
+    if (whole) *whole = true;
     return profile;
 }

@@ -18,9 +18,10 @@ public:
     // The record as stored (name, two zero bytes, the small fields, the step
     // states, the completed-step count).
     std::vector<uint8_t> encode() const;
-    // Null when the bytes cannot be a record: too short, or step states that
-    // run past its end.
-    static std::unique_ptr<PlayerProfile> decode(const uint8_t* data, size_t size);
+    // Null when the bytes cannot be a record: too short for a name and the
+    // fixed fields. Step states that do not fill the record exactly are
+    // dropped; `whole` (when given) says whether everything was taken.
+    static std::unique_ptr<PlayerProfile> decode(const uint8_t* data, size_t size, bool* whole = nullptr);
 
     // The shortest record: an empty name and no step states.
     static constexpr size_t minimumRecordSize = 23;

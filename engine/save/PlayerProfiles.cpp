@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/save/GameProgress.h"
+#include "engine/save/ProfileName.h"
 #include "engine/save/SaveGame.h"
 
 namespace {
@@ -86,25 +87,35 @@ bool PlayerProfiles::load(SaveGame& store) {
     clear();
     int32_t total = 0;
     store.read(&total, sizeof total);
-    if (total < 0 || size_t(total) > store.remaining() / kSmallestStoredProfile) return false;
+    // A count that cannot fit in what the store holds was damaged: the records
+    // that are there are still read, up to the first that cannot be one.
+    const bool countFits = total >= 0 && size_t(total) <= store.remaining() / kSmallestStoredProfile;
+    if (!countFits) store.reportDamage();
 
     std::vector<uint8_t> record;
-    for (int32_t i = 0; i < total; ++i) {
+    bool inStep = true;
+    for (int32_t i = 0; !countFits || i < total; ++i) {
+        if (!countFits && store.remaining() < kSmallestStoredProfile) {
+            inStep = false;
+            break;
+        }
         int32_t size = 0;
         store.read(&size, sizeof size);
         if (size < int32_t(PlayerProfile::minimumRecordSize) || size_t(size) > store.remaining()) {
-            clear();
-            return false;
+            // Cut short, or a size that lost the records' places: what follows cannot be found.
+            store.reportDamage();
+            inStep = false;
+            break;
         }
         record.resize(size_t(size));
         store.read(record.data(), record.size());
-        std::unique_ptr<PlayerProfile> profile = PlayerProfile::decode(record.data(), record.size());
-        if (!profile) {
-            clear();
-            return false;
-        }
-        profiles.push_back(std::move(profile));
+        bool whole = false;
+        std::unique_ptr<PlayerProfile> profile = PlayerProfile::decode(record.data(), record.size(), &whole);
+        if (!whole) store.reportDamage();
+        if (profile) profiles.push_back(std::move(profile));
     }
+    if (giveReadableNames()) store.reportDamage();
+    if (!inStep) return false;
 
     int32_t active = -1;
     store.read(&active, sizeof active);
@@ -112,4 +123,18 @@ bool PlayerProfiles::load(SaveGame& store) {
     activeIndex = isValidIndex(active) ? active : -1;
     if (PlayerProfile* profile = activeProfile()) restoreFrom(*profile);
     return true;
+}
+
+bool PlayerProfiles::giveReadableNames() {
+    bool changed = false;
+    std::vector<std::string> taken;
+    for (auto& profile : profiles) {
+        std::string name = ProfileName::readable(profile->name);
+        if (name.empty()) name = ProfileName::fallback;
+        name = ProfileName::unique(name, taken);
+        changed = changed || name != profile->name;
+        profile->name = name;
+        taken.push_back(name);
+    }
+    return changed;
 }

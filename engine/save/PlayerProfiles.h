@@ -24,8 +24,11 @@ public:
     // Not owned; null until the game flow exists (nothing is captured or given back).
     void setGameProgress(GameProgress* progress) { gameProgress = progress; }
 
-    // False when a count or a record cannot fit in what the store still holds;
-    // the list is then left empty. A store that simply ends keeps what it had read.
+    // Keeps every profile that can be read. A record whose bytes cannot all be
+    // taken, a name that breaks the name rules or repeats another, and a count
+    // that does not fit are mended and reported to the store as damage. False
+    // when a record's size loses the place of what follows (no profile is then
+    // active).
     bool load(SaveGame& store) override;
     bool save(SaveGame& store) override;
     void restoreDefault() override { clear(); }
@@ -49,6 +52,9 @@ public:
 private:
     bool isValidIndex(int index) const { return index >= 0 && index < count(); }
     void captureInto(PlayerProfile& profile);
+    // Names read from the store follow the rules of typed names and are
+    // unique; true when one had to change.
+    bool giveReadableNames();
     void restoreFrom(const PlayerProfile& profile);
 
     int activeIndex = -1;

@@ -23,6 +23,9 @@ public:
     // Bytes the open store still holds for reading: readers check counts and
     // sizes against it before trusting them.
     virtual size_t remaining() const = 0;
+    // An entry found bytes it could not take as they were (and passed over or
+    // mended them) while reading on: the store did not load cleanly.
+    void reportDamage() { damageReported = true; }
 
     // The store does not own `entry` (profiles, for one, outlive it).
     void addEntry(const std::string& name, SaveGameEntry* entry);
@@ -32,6 +35,7 @@ public:
 
 protected:
     std::map<std::string, SaveGameEntry*> entries;
+    bool damageReported = false;
 
 private:
     std::vector<std::unique_ptr<SaveGameEntry>> ownedEntries;

@@ -6,10 +6,11 @@ class SaveGame;
 class SaveGameEntry {
 public:
     virtual ~SaveGameEntry() = default;
-    // False when what the store holds cannot be this entry (the whole load is
-    // then refused). Missing data at the end of the store is not a failure.
+    // False when the entry lost its place in the store: the entries after it
+    // cannot be found and keep their defaults. What the entry could read before
+    // that, it keeps. Missing data at the end of the store is not a failure.
     virtual bool load(SaveGame& store) = 0;
     virtual bool save(SaveGame& store) = 0;
-    // Back to the value the entry had before any load: used when a load is refused.
+    // Back to the value the entry had before any load.
     virtual void restoreDefault() = 0;
 };

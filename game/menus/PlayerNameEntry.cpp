@@ -13,6 +13,7 @@
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "engine/save/PlayerProfiles.h"
+#include "engine/save/ProfileName.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/menus/PaperDialog.h"
 
@@ -35,17 +36,6 @@ const Color ink(43, 33, 24);
 const Color caption(240, 222, 178);
 const Color titleInk(92, 40, 26);
 
-// A no-break space (UTF-8 C2 A0) shows nothing, as a plain space does.
-size_t blankAt(const std::string& s, size_t i) {
-    if (s[i] == ' ') return 1;
-    if (uint8_t(s[i]) == 0xC2 && i + 1 < s.size() && uint8_t(s[i + 1]) == 0xA0) return 2;
-    return 0;
-}
-size_t blankEndingAt(const std::string& s, size_t end) {
-    if (s[end - 1] == ' ') return 1;
-    if (end >= 2 && uint8_t(s[end - 2]) == 0xC2 && uint8_t(s[end - 1]) == 0xA0) return 2;
-    return 0;
-}
 }  // namespace
 
 PlayerNameEntry::PlayerNameEntry(GameApp& gameApp, const PlayerProfiles& register_, std::string& target, bool& ok,
@@ -57,20 +47,7 @@ PlayerNameEntry::PlayerNameEntry(GameApp& gameApp, const PlayerProfiles& registe
 
 PlayerNameEntry::~PlayerNameEntry() = default;
 
-std::string PlayerNameEntry::trimmed(const std::string& utf8) {
-    size_t begin = 0, end = utf8.size();
-    while (begin < end) {
-        const size_t n = blankAt(utf8, begin);
-        if (!n) break;
-        begin += n;
-    }
-    while (end > begin) {
-        const size_t n = blankEndingAt(utf8, end);
-        if (!n) break;
-        end -= n;
-    }
-    return utf8.substr(begin, end - begin);
-}
+std::string PlayerNameEntry::trimmed(const std::string& utf8) { return ProfileName::trimmed(utf8); }
 
 void PlayerNameEntry::loadResources() {
     registerCatalogue(CatalogueName::PlayerProfilesMenu, *resources);

@@ -5,6 +5,7 @@
 #include "engine/gui/MessageDialogSimple.h"
 #include "engine/gui/ScreenBase.h"
 #include "engine/gui/WidgetListeners.h"
+#include "engine/save/ProfileName.h"
 
 class Font;
 class GameApp;
@@ -25,7 +26,7 @@ public:
     enum ButtonId { OkButton = 1, CancelButton = 2 };
     enum Result { Confirmed = 1, Cancelled = 2 };
     enum { InputId = 0, NameInUseNotice = 1 };
-    static constexpr int maxNameLength = 16;
+    static constexpr int maxNameLength = ProfileName::maxLength;
 
     // `name` is the field's starting text and receives the accepted name;
     // `confirmed` says which way the entry ended. `renamedIndex` is the profile
