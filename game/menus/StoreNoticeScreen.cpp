@@ -3,8 +3,32 @@
 #include "engine/app/GameApp.h"
 #include "engine/core/LogicalSize.h"
 #include "engine/core/TextSubstitution.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "game/menus/PaperDialog.h"
+
+namespace {
+
+// A path has no spaces to wrap at: it is broken after a '/' wherever a line
+// would run out of the box. The dialog then gives it lines of its own.
+std::string brokenAtSlashes(Font* font, const std::string& path, int width) {
+    if (!font) return path;
+    std::string out, line;
+    for (size_t from = 0; from < path.size();) {
+        const size_t slash = path.find('/', from);
+        const size_t end = slash == std::string::npos ? path.size() : slash + 1;
+        const std::string part = path.substr(from, end - from);
+        if (!line.empty() && font->getTextWidth(line + part) > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += part;
+        from = end;
+    }
+    return out + line;
+}
+
+}  // namespace
 
 StoreNoticeScreen::StoreNoticeScreen(GameApp& gameApp, const char* message, std::string path)
     : ScreenBase("STORE_NOTICE"), app(gameApp), messageId(message), storePath(std::move(path)) {}
@@ -13,7 +37,8 @@ StoreNoticeScreen::~StoreNoticeScreen() = default;
 
 void StoreNoticeScreen::loadResources() {
     settings = PaperDialog::notice(app.getLabelManager(), messageId, this, NoticeId);
-    settings.message = substituteText(settings.message, {storePath});
+    const std::string shownPath = brokenAtSlashes(settings.messageFont, storePath, settings.messageRect.w);
+    settings.message = substituteText(settings.message, {shownPath});
 }
 
 void StoreNoticeScreen::createWidgets() {

@@ -116,25 +116,72 @@ TEST_F(FilledStore, ATruncatedStoreKeepsDefaultsForWhatIsMissing) {
 }
 
 // Counts and sizes are checked against what the file holds before anything is
-// allocated or decoded; the whole load is then refused.
-TEST_F(FilledStore, CountsAndSizesThatDoNotFitAreRefused) {
+// allocated or decoded. A count that does not fit is passed over and the
+// records are read while they can be; a size that does not fit loses the place
+// of what follows, which keeps its defaults; step states that do not fit their
+// record are dropped and the rest of the profile kept.
+TEST_F(FilledStore, CountsAndSizesThatDoNotFitKeepWhatCanBeRead) {
+    using Names = std::vector<std::string>;
+    const Names both{"Ann", "Bob"};
     const struct {
         size_t offset;
         Bytes value;
+        Names names;
+        int active, sound;
     } cases[] = {
-        {profileCount, le32(0x7FFFFFFF)}, {profileCount, le32(-1)}, {profileCount, le32(3)},
-        {annSize, le32(0x7FFFFFFF)},      {annSize, le32(-26)},     {annSize, le32(4)},
-        {annStateCount, {200}},           {annStateCount + 1, le32(-1)},
+        {profileCount, le32(0x7FFFFFFF), both, -1, 100}, {profileCount, le32(-1), both, -1, 100},
+        {profileCount, le32(3), both, -1, 100},          {annSize, le32(0x7FFFFFFF), {}, -1, 100},
+        {annSize, le32(-26), {}, -1, 100},               {annSize, le32(4), {}, -1, 100},
+        {annStateCount, {200}, both, 1, 10},             {annStateCount + 1, le32(-1), both, 1, 10},
     };
     for (const auto& c : cases) {
         writeChanged(c.offset, c.value);
         TestStore store(path);
-        EXPECT_FALSE(store.file.load()) << c.offset;
-        EXPECT_TRUE(store.hasDefaults()) << c.offset;
+        EXPECT_TRUE(store.file.load()) << c.offset;
+        EXPECT_EQ(store.file.getCondition(), FileSaveGame::Condition::Damaged) << c.offset;
+        Names names;
+        for (int i = 0; i < store.profiles.count(); ++i) names.push_back(store.profiles.getProfile(i)->name);
+        EXPECT_EQ(names, c.names) << c.offset;
+        EXPECT_EQ(store.profiles.getActiveIndex(), c.active) << c.offset;
+        EXPECT_EQ(store.music(), 20) << c.offset;
+        EXPECT_EQ(store.sound(), c.sound) << c.offset;
+        if (c.offset >= annStateCount) {
+            EXPECT_TRUE(store.profiles.getProfile(0)->stepStates.empty()) << c.offset;
+        }
     }
     writeCut(annSize + 10);
     TestStore store(path);
-    EXPECT_FALSE(store.file.load()) << "a record cut by the end of the file";
+    EXPECT_TRUE(store.file.load());
+    EXPECT_EQ(store.profiles.count(), 0) << "a record cut by the end of the file";
+}
+
+// A damaged store can put any bytes into a name: they are read through the
+// rules of typed names, and every name stays unique.
+TEST_F(StoreFile, NamesReadBackFollowTheTypedNameRules) {
+    const struct {
+        std::vector<std::string> stored, loaded;
+    } cases[] = {
+        {{"Ann\x01", "\x1b[31mBob"}, {"Ann", "[31mBob"}},
+        {{"  Cy  ", "\t"}, {"Cy", "Detective"}},
+        {{"Ren\xE9", "Ren\xC3\xA9", "a\xC2\x85" "b"}, {"Ren\xC3\xA9", "Ren\xC3\xA9 2", "ab"}},
+        {{"Abcdefghijklmnopqrst", "Ann", "Ann", "Ann"}, {"Abcdefghijklmnop", "Ann", "Ann 2", "Ann 3"}},
+        {{"Abcdefghijklmnop", "Abcdefghijklmnop"}, {"Abcdefghijklmnop", "Abcdefghijklmn 2"}},
+        {{"Ann", "ann"}, {"Ann", "ann"}},
+    };
+    for (const auto& c : cases) {
+        {
+            TestStore writer(path);
+            for (const std::string& name : c.stored) writer.profiles.addProfile(name);
+            writer.file.save();
+        }
+        TestStore reader(path);
+        EXPECT_TRUE(reader.file.load());
+        std::vector<std::string> names;
+        for (int i = 0; i < reader.profiles.count(); ++i) names.push_back(reader.profiles.getProfile(i)->name);
+        EXPECT_EQ(names, c.loaded) << c.stored.front();
+        const bool mended = c.loaded != c.stored;
+        EXPECT_EQ(reader.file.getCondition(), mended ? FileSaveGame::Condition::Damaged : FileSaveGame::Condition::Clean);
+    }
 }
 
 TEST_F(FilledStore, AnActiveIndexNamingNoProfileRestoresNothing) {

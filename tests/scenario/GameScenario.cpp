@@ -55,7 +55,9 @@ int Shot::count(const Rect& box, const std::function<bool(const Color&)>& test) 
     return n;
 }
 
-GameScenario::GameScenario() {
+GameScenario::GameScenario() : GameScenario(nullptr) {}
+
+GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare) {
     (void)displayKept;
     const char* content = std::getenv("CV_CONTENT");
     if (!content || data.path().empty()) return;
@@ -69,6 +71,7 @@ GameScenario::GameScenario() {
     setenv("SDL_DISKAUDIOFILE", audioPath().c_str(), 1);
     // Each run reads the configuration afresh, as a new process would.
     Config::instance() = Config();
+    if (prepare) prepare(data.path() + "/CorvaneAndVosk/progress.sav");
 
     game = std::make_unique<CorvaneAndVoskApp>();
     game->getClock()->setTickSource(&ticks);

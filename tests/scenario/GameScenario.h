@@ -46,6 +46,9 @@ public:
     static constexpr int kFrameMs = 30;
 
     GameScenario();
+    // `prepare` runs once the user-data folder is set, before the game starts,
+    // with the path the store will have: to start on a store of the test's own.
+    explicit GameScenario(const std::function<void(const std::string& storePath)>& prepare);
     ~GameScenario();
     GameScenario(const GameScenario&) = delete;
     GameScenario& operator=(const GameScenario&) = delete;
