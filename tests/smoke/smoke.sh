@@ -5,7 +5,10 @@
 # request as closing the window) asks whether to leave, and Return (yes) ends it
 # with exit code 0, leaving the settings
 # store with the bytes it was created with; and SDL's disk audio driver records
-# the menu music, not silence. Needs a display (the suite's Xvfb) and xdotool.
+# the menu music, not silence. The engine's diagnostic lines go to stdout.txt and
+# stderr.txt in the save folder, not to the terminal. A second start ended with
+# SIGTERM saves and leaves with exit code 0 within two seconds, without asking.
+# Needs a display (the suite's Xvfb) and xdotool.
 set -uo pipefail
 
 exe="${1:?usage: smoke.sh path/to/corvane}"
@@ -112,4 +115,31 @@ echo "store: $(basename "$store"), $(stat -c %s "$store") bytes, the defaults"
 peak=$(head -c 352800 "$audio" 2>/dev/null | od -An -v -t d2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
 [ "${peak:-0}" -gt 1000 ] || fail "the recorded output is silent (peak $peak)"
 echo "audio: menu music recorded, peak $peak"
+# Diagnostics: per-widget lines and the memory report in the logs, none on the terminal.
+grep -q "widgets manager adds NEW widget" "$data/stdout.txt" || fail "stdout.txt in the save folder lacks the widget lines"
+grep -q "No memory leaks! Yeeeeej :)" "$data/stderr.txt" || fail "stderr.txt in the save folder lacks the memory report"
+if grep -q -e "widget" -e "No memory leaks" "$work/out.txt"; then
+  fail "the terminal shows diagnostic lines"
+fi
+echo "logs: $(wc -l <"$data/stdout.txt") lines in stdout.txt, none on the terminal"
+
+# A desktop logging out sends SIGTERM: the game saves and leaves at once.
+APPDATA="$work/data" "$exe" >"$work/out.txt" 2>&1 &
+pid=$!
+wait_for 'xdotool search --name "^Corvane and Vosk$" >/dev/null 2>&1' 150 || fail "no window at the second start"
+sleep 1
+# Only the save on the way out can bring it back.
+rm -f "$store"
+kill -TERM "$pid"
+for _ in $(seq 20); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running 2 s after SIGTERM"
+wait "$pid"
+code=$?
+pid=""
+[ "$code" = 0 ] || fail "exit code $code after SIGTERM"
+[ "$(tail -c +5 "$store" | head -c 10)" = "OMSG_CV001" ] || fail "no store saved on SIGTERM"
+echo "SIGTERM: exit code 0, store saved"
 echo "1 passed, 0 failed"
