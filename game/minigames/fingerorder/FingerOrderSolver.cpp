@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/RandomSource.h"
+
 namespace {
 
 // A layout as a number: each place's tile (the gap as 5) in base 6.
@@ -57,9 +59,11 @@ int FingerOrderSolver::nextMove(const FingerOrderBoard& board) {
 FingerOrderBoard FingerOrderSolver::deal() {
     // Nearly every walk ends far enough; a source of random numbers that keeps
     // repeating itself still gets the furthest of a bounded number of tries.
-    FingerOrderBoard best = FingerOrderBoard::shuffled(kShuffleSteps);
+    // An odd or even number of slides, so the gap may end on any place.
+    auto walk = [] { return FingerOrderBoard::shuffled(kShuffleSteps + RandomSource::choose(2)); };
+    FingerOrderBoard best = walk();
     for (int tries = 0; tries < 100 && distance(best) < kMinSlides; ++tries) {
-        const FingerOrderBoard board = FingerOrderBoard::shuffled(kShuffleSteps);
+        const FingerOrderBoard board = walk();
         if (distance(board) > distance(best)) best = board;
     }
     return best;
