@@ -60,7 +60,7 @@ void paintBackground(cairo_t* cr, int w, int h) {
     paintTextCentred(cr, kPrintBoldFace, 22, "LIFTED", lx + lw / 2, ly + 42, pal::kBrassLight);
     paintTextCentred(cr, kHandFace, 22, "from the ledger key", lx + lw / 2, ly + 66, pal::kPaper);
     paintTextCentred(cr, kHandFace, 20, "Pier Four, Tuesday", lx + lw / 2, kLiftedY + kPrintHeight + 48, pal::kPaper);
-    paintObjectOnSurface(cr, "magnifying_glass", 40, 600, 130, -25);
+    paintObjectOnSurface(cr, "magnifying_glass", 250, 600, 120, -25);
 
     // The card well on the right and the slip under it for the page count.
     paintInnerShadow(cr, kCardX - 14, kCardY - 14, kCardWidth + 28, kCardHeight + 28, 10, 16, 0.7);

@@ -37,7 +37,8 @@ void paintRecordCard(cairo_t* cr) {
     cairo_stroke(cr);
     paintText(cr, kPrintBoldFace, 17, "HARBOUR POLICE", x + 22, y + 32, pal::kSlateBlue);
     paintText(cr, kPrintFace, 15, "Right hand, as taken from the glass", x + 22, y + 52, pal::kSlateBlue);
-    const double boxW = 118, boxH = 104, firstX = x + 56, gap = 36, boxY = y + 58;
+    const double boxW = 118, boxH = 104, gap = 32, boxY = y + 58;
+    const double firstX = x + (w - (kFingers * boxW + (kFingers - 1) * gap)) / 2;
     for (int f = 0; f < kFingers; ++f) {
         const double bx = firstX + f * (boxW + gap);
         cairo_rectangle(cr, bx + 0.5, boxY + 0.5, boxW, boxH);
