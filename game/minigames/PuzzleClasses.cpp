@@ -6,6 +6,8 @@
 #include "game/minigames/MgLetterPuzzle.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/fingercompare/MgFingerCompare.h"
+#include "game/minigames/fingerorder/MgFingerOrder.h"
 
 namespace {
 template <typename Puzzle>
@@ -17,6 +19,8 @@ const PuzzleClass kClasses[] = {
     {"MgMemory", build<MgMemory>},
     {"MgPotionMixing", build<MgPotionMixing>},
     {"MgLetterPuzzle", build<MgLetterPuzzle>},
+    {"MgFingerCompare", build<MgFingerCompare>},
+    {"MgFingerOrder", build<MgFingerOrder>},
 };
 }  // namespace
 

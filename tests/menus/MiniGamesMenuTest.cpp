@@ -87,12 +87,12 @@ TEST_F(MiniGamesMenuStage, ARememberedPageOutsideTheChaptersShowsTheNearestChapt
 
 TEST_F(MiniGamesMenuStage, PadlocksAndTilesStillToComeStartNothingWhenClicked) {
     // Page 1 of a new profile: every tile locked. Page 1 with everything
-    // reached: 1012 and 1014 are puzzles this game cannot play yet.
+    // reached: 1014 is a puzzle this game cannot play yet.
     const struct {
         const char* what;
         int completedSteps;
         std::vector<int> positions;
-    } cases[] = {{"padlocks", -1, {0, 1, 2, 3, 4}}, {"still to come", 29, {1, 3}}};
+    } cases[] = {{"padlocks", -1, {0, 1, 2, 3, 4}}, {"still to come", 29, {3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MiniGamesMenu* menu = openMenu(c.completedSteps);
@@ -115,7 +115,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_EQ(slot.buttonId, 1000 + 10 * (n / 5 + 1) + n % 5 + 1);
         std::unique_ptr<GameState> puzzle = MiniGameSlots::createReplay(slot);
         const std::string name = slot.className;
-        const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle";
+        const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
+                           name == "MgFingerCompare";
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
@@ -127,7 +128,7 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_TRUE(game->isReplayMode()) << slot.buttonId;
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
-    EXPECT_EQ(playable, 10);  // three memory, two potion and five tile-puzzle tiles
+    EXPECT_EQ(playable, 11);  // three memory, two potion, five tile-puzzle tiles and the print comparison
     EXPECT_FALSE(MiniGameSlots::byButtonId(1016));
     EXPECT_FALSE(MiniGameSlots::at(30));
 }

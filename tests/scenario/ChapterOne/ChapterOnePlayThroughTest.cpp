@@ -21,6 +21,8 @@
 #include "game/menus/MiniGamesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "tests/scenario/DialogStepPlayer.h"
+#include "tests/scenario/FingerCompareStepPlayer.h"
+#include "tests/scenario/FingerOrderStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/JournalStepPlayer.h"
 #include "tests/scenario/LetterPuzzleStepPlayer.h"
@@ -100,6 +102,8 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     story.add(std::move(memory));
     story.add(std::move(potion));
     story.add(std::make_unique<LetterPuzzleStepPlayer>());
+    story.add(std::make_unique<FingerCompareStepPlayer>());
+    story.add(std::make_unique<FingerOrderStepPlayer>());
     story.add(std::make_unique<JournalStepPlayer>());
     story.add(std::make_unique<StaticScreenStepPlayer>());
     story.add(std::make_unique<CreditsStepPlayer>());
@@ -176,8 +180,8 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
         replayed.push_back(slot.buttonId);
         EXPECT_EQ(flow.getCurrentStep(), stepAtEnd) << "a replay moved the story";
     }
-    // Three scenes open the first three tiles; the second is a puzzle still to come.
-    EXPECT_EQ(replayed, (std::vector<int>{1011, 1013}));
+    // Three scenes open the first three tiles.
+    EXPECT_EQ(replayed, (std::vector<int>{1011, 1012, 1013}));
     EXPECT_EQ(profile->progressValue, progressAtEnd);
     EXPECT_EQ(profile->completedSteps, scenes - 1);
     game.clickCentre(puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());

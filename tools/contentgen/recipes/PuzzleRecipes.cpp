@@ -225,30 +225,7 @@ std::vector<Row> puzzleRows() {
                         }
                     }});
 
-    // Fingerprints: order, compare, differences, mover.
-    rows.push_back({"1_2_fingerprint", "Bg", 1024, 768, board(Ground::SlateCloth, 0x1201u, cloth(Ground::Paper, 0x1202u))});
-    for (int i = 1; i <= 5; ++i) rows.push_back({"1_2_fingerprint", ("Print" + std::to_string(i)), 150, 190, printCard(0x1210u + uint32_t(i))});
-    rows.push_back({"1_2_finger_compare", "Bg", 1024, 768, board(Ground::DeskWood, 0x1221u, cloth(Ground::OxbloodLeather, 0x1222u))});
-    rows.push_back({"1_2_finger_compare", "PrintStrip", 5 * 150, 190, [](cairo_t* cr, int, int h) {
-                        for (int i = 0; i < 5; ++i) {
-                            cairo_save(cr);
-                            cairo_translate(cr, i * 150, 0);
-                            printCard(0x1230u + uint32_t(i))(cr, 150, h);
-                            cairo_restore(cr);
-                        }
-                    }});
-    rows.push_back({"1_2_finger_compare", "CardStrip", 5 * 180, 240, [](cairo_t* cr, int, int h) {
-                        for (int i = 0; i < 5; ++i) {
-                            cairo_save(cr);
-                            cairo_translate(cr, i * 180, 0);
-                            drawPaperPanel(cr, 4, 4, 172, h - 8, 0x1240u + uint32_t(i));
-                            motif::fingerprint(cr, 90, h / 2.0, 55, 0x1230u + uint32_t((i * 3) % 5), palette::kSepia);
-                            cairo_restore(cr);
-                        }
-                    }});
-    rows.push_back({"1_2_finger_compare", "Card", 180, 240, [](cairo_t* cr, int w, int h) {
-                        paintGlow(cr, 8, 8, w - 16, h - 16, 8, 8, palette::kCandleGlow, 0.8);
-                    }});
+    // Fingerprints: differences, mover.
     rows.push_back({"5_1_fingerprint", "Bg", 1024, 768, board(Ground::SlateCloth, 0x5101u, [](cairo_t* cr, int w, int h) {
                         paintGround(cr, Ground::Paper, 0x5102u, w, h);
                         motif::fingerprint(cr, w * 0.27, h * 0.5, h * 0.38, 0x5103u);

@@ -8,4 +8,6 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addPotionGlasswareRecipes(registry);
     addPotionBenchRecipes(registry);
     addTilePuzzleRecipes(registry);
+    addFingerCompareRecipes(registry);
+    addFingerOrderRecipes(registry);
 }

@@ -8,3 +8,5 @@ void addMemoryCardRecipes(RecipeRegistry& registry);
 void addPotionGlasswareRecipes(RecipeRegistry& registry);
 void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);
+void addFingerCompareRecipes(RecipeRegistry& registry);
+void addFingerOrderRecipes(RecipeRegistry& registry);
