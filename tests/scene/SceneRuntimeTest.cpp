@@ -155,6 +155,7 @@ TEST_F(SceneStage, EachGoalChoosesItsItemsByPickModeAndCount) {
     };
     for (const auto& c : cases) {
         ItemRegistry::instance().clearAll();
+        GameFlow::instance().resetStepStates();
         log.clear();
         writeScene(items, groupRules,
                    std::string("<CollectGroup><Collect name=\"G\" ") + c.collect + "/></CollectGroup>", collectable);
@@ -273,8 +274,10 @@ TEST_F(SceneStage, TheStoredPhaseChoosesWhereTheSceneResumes) {
         int stored, phase;
         int groupA, groupB;
     } cases[] = {{0, 0, 2, 1}, {1, 1, 1, 2}, {-5, 0, 2, 1}};
+    // A profile's stored phase alone, with no progress kept in the story step.
     for (const auto& c : cases) {
         ItemRegistry::instance().clearAll();
+        GameFlow::instance().resetStepStates();
         writeScene(item("a", "board.png", 1, 0, 0, 0, 10) + item("b", "board.png", 1, 100, 0, 0, 11), groupRules,
                    twoCollects, collectable);
         enterScene(c.stored);
@@ -284,6 +287,7 @@ TEST_F(SceneStage, TheStoredPhaseChoosesWhereTheSceneResumes) {
         leaveScene();
     }
     log.clear();
+    GameFlow::instance().resetStepStates();
     enterScene(9);
     EXPECT_TRUE(has(log, "end")) << "past the last phase: the scene is over";
 }
