@@ -51,7 +51,6 @@ public:
     std::unique_ptr<GameState> createScreen(const std::string& type, const StepAttributes& attributes) const {
         return stepTypes.create(type, attributes);
     }
-    bool hasStepType(const std::string& type) const { return stepTypes.has(type); }
 
     int getCurrentStep() const { return currentStep; }
     void setCurrentStep(int step) { currentStep = step; }

@@ -9,9 +9,11 @@
 
 class ItemGroupRules;
 
-// The items of every scene entered so far, each in one group, kept for the
-// whole run so that a scene entered again shows what is left of it: collected
-// items stay collected. Item definitions keep their address while held.
+// The items of every scene entered so far, each in one group, kept while the
+// same detective plays on so that a scene entered again shows what is left of
+// it: collected items stay collected. A new story or another detective empties
+// it; the scenes' kept progress (see SceneProgress) outlives it. Item
+// definitions keep their address while held.
 class ItemRegistry final : public SingletonContainer<ItemRegistry> {
 public:
     enum Group { NoGroup = -1, Candidates = 1, ToFind = 2, Collected = 3, HintItems = 4 };
