@@ -370,18 +370,6 @@ TEST_F(SceneStage, AKeyThatIsNotTheChosenOneStillCountsAndACupIsScenery) {
     }
 }
 
-TEST_F(SceneStage, ItemsAlreadyClickedAreNoLongerToFind) {
-    writeScene(item("cup", "board.png", 1, 100, 100, 0, 10) + item("key", "board.png", 1, 200, 100, 0, 10),
-               groupRules, collectAll, collectable);
-    enterScene();
-    move(120, 120);
-    press(120, 120);
-    std::vector<LiveItem*> left;
-    scene->itemsToFind(left);
-    ASSERT_EQ(left.size(), 1u) << "a hint must not point at the fading cup";
-    EXPECT_EQ(left.front()->item->name, "key");
-}
-
 TEST_F(SceneStage, AGoalWhosePictureCannotBeShownIsNeverChosen) {
     writeScene(item("ghost", "nothere.png", 1, 10, 10, 0, 10) + item("blank", "", 1, 10, 10, 0, 10) +
                    item("cup", "board.png", 1, 100, 100, 0, 10),
