@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <climits>
+#include <iostream>
 
 #include "engine/app/GameState.h"
 #include "engine/render/XmlFile.h"
@@ -16,11 +17,12 @@ bool GameFlow::load(const std::string& path) {
     if (!screen) return false;
 
     for (; screen; screen = screen->NextSiblingElement("Screen")) {
+        // A step that names no screen is kept all the same (and passed over when
+        // reached), so that the steps after it keep their places: profiles
+        // store progress as step indices.
         const char* type = screen->Attribute("type");
-        // A step that names no screen could never be shown; it is not a step.
-        if (!type || !*type) continue;
         auto step = std::make_unique<GameFlowStep>();
-        step->type = type;
+        step->type = type ? type : "";
         for (const TiXmlAttribute* a = screen->FirstAttribute(); a; a = a->Next()) step->attributes.set(a->Name(), a->Value());
         steps.push_back(std::move(step));
     }
@@ -31,9 +33,16 @@ std::unique_ptr<GameState> GameFlow::advance(bool next) {
     // A damaged profile may hold any progress value; moving on from the largest
     // one must not wrap round to the start of the story.
     if (next && currentStep < INT32_MAX) ++currentStep;
-    const GameFlowStep* step = getStep(currentStep);
-    if (!step) return nullptr;
-    return stepTypes.create(step->type, step->attributes);
+    for (;;) {
+        const GameFlowStep* step = getStep(currentStep);
+        if (!step) return nullptr;
+        if (stepTypes.has(step->type)) return stepTypes.create(step->type, step->attributes);
+        // Stopping here would bring the player back to this step on every
+        // Continue; the story goes on without it.
+        std::cerr << "story step " << currentStep << ": no screen of type \"" << step->type << "\", passed over"
+                  << std::endl;
+        ++currentStep;
+    }
 }
 
 std::unique_ptr<GameState> GameFlow::advanceOrMainMenu(bool next) {

@@ -31,17 +31,18 @@ public:
     // Appends the steps of a flow file read through the content streams (so an
     // archived folder works). A file that cannot be read, a root other than
     // "GameFlow" or one without a "Screen" adds nothing and gives false; a
-    // "Screen" without a type is skipped.
+    // "Screen" without a type is a step of type "", which nothing shows.
     bool load(const std::string& path);
 
     void registerStepType(const std::string& name, StepFactory factory) { stepTypes.registerType(name, std::move(factory)); }
     void unregisterStepType(const std::string& name) { stepTypes.unregisterType(name); }
 
     // The screen of the current step, after moving one step on when `next`.
-    // Null past the last step or for a step whose type nothing registered: the
-    // caller must not launch it and goes back to the main menu instead (see
-    // advanceOrMainMenu). Moving on past the end still counts, so the flow then
-    // stays one step beyond the last.
+    // Steps of a type nothing registered are logged and passed over, the
+    // progress moving past them. Null past the last step (or when a factory
+    // gives none): the caller must not launch it and goes back to the main menu
+    // instead (see advanceOrMainMenu). Moving on past the end still counts, so
+    // the flow then stays one step beyond the last.
     std::unique_ptr<GameState> advance(bool next);
     // advance, falling back on a screen of the "mainmenu" step type when the
     // story has nothing to show; null only when that type is not registered.

@@ -13,6 +13,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/menus/PaperDialog.h"
 #include "game/menus/PlayerNameEntry.h"
+#include "game/scene/ItemRegistry.h"
 
 const char* const PlayerProfilesMenu::openAnimation = "content/images/menus/profiles/CustomDialogStart.xml";
 const char* const PlayerProfilesMenu::closeAnimation = "content/images/menus/profiles/CustomDialogClose.xml";
@@ -185,12 +186,19 @@ void PlayerProfilesMenu::confirmAndLeave() {
     }
     const int selected = list->getSelected();
     if (selected >= 0) {
-        context.profiles.selectProfile(selected);
+        makeActive(selected);
         saveStore();
     }
     contentShown = false;
     setWidgetsShown(false);
     if (!window.close(widgetManager.get())) close(ClosedResult);
+}
+
+void PlayerProfilesMenu::makeActive(int index) {
+    context.profiles.selectProfile(index);
+    // The scenes' items in memory are the last detective's; each scene reads
+    // its own again, with what this one's profile kept of it.
+    ItemRegistry::instance().clearAll();
 }
 
 void PlayerProfilesMenu::activate(GameApp& app) {
@@ -207,7 +215,7 @@ void PlayerProfilesMenu::takeEnteredName() {
         list->addItem(enteredName);
         const int last = context.profiles.count() - 1;
         list->select(last);
-        context.profiles.selectProfile(last);
+        makeActive(last);
     } else {
         const int selected = list->getSelected();
         PlayerProfile* renamed = context.profiles.getProfile(selected);

@@ -64,6 +64,8 @@ private:
     void startCreate();
     void startRename();
     void confirmAndLeave();
+    // Makes the profile the active one, with its own progress.
+    void makeActive(int index);
     // After the name entry has gone: the new or renamed detective goes in.
     void takeEnteredName();
     void deleteSelected();

@@ -9,6 +9,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/gui/Transition.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "game/flow/GameFlow.h"
 #include "game/flow/StepAttributes.h"
 #include "game/scene/ItemGroupRules.h"
@@ -16,6 +17,8 @@
 #include "game/scene/ItemRendererFactory.h"
 #include "game/scene/SceneIndex.h"
 #include "game/scene/SceneItemReader.h"
+#include "game/scene/SceneProgress.h"
+#include "game/scene/TexItemRenderer.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ HOScene::HOScene(int sceneId, const std::string& configPath, const std::string& 
       sceneId(sceneId),
       // A negative stored phase (a damaged save) starts from the beginning.
       phaseIndex(std::max(startPhase, 0) - 1),
+      progressStep(GameFlow::instance().getCurrentStep()),
       itemRendererPath(configPath + itemRendererConf),
       mechanicsPath(configPath + mechanicsConf),
       itemGroupPath(configPath + itemGroupConf),
@@ -56,14 +60,16 @@ HOScene::~HOScene() {
 
 void HOScene::enter(GameApp& app) {
     ItemRegistry& registry = ItemRegistry::instance();
-    if (!registry.hasItems(sceneId)) {
+    phases = readSceneMechanics(mechanicsPath);
+    const bool firstEntry = !registry.hasItems(sceneId);
+    if (firstEntry) {
         SceneIndex& index = SceneIndex::shared();
         if (index.empty()) index.load(SceneIndex::defaultPath);
         registry.fill(sceneId, readSceneItems(index, sceneId), ItemGroupRules::read(itemGroupPath));
-        onFirstSceneEnter();
     }
+    resumeKeptProgress(firstEntry);
+    if (firstEntry) onFirstSceneEnter();
     onSceneEnter();
-    phases = readSceneMechanics(mechanicsPath);
     ItemRendererFactory::instance().loadRules(itemRendererPath);
     rebuildLiveItems();
     phasePending = true;
@@ -74,6 +80,37 @@ void HOScene::enter(GameApp& app) {
     onSceneStart();
     entering = false;
     if (phase == Idle) startPendingPhase();
+}
+
+void HOScene::resumeKeptProgress(bool freshlyRead) {
+    const std::vector<uint8_t>* kept = GameFlow::instance().getStepState(progressStep);
+    if (!kept) return;
+    const int phase =
+        freshlyRead ? SceneProgress::restore(sceneId, *kept, phases, ItemRegistry::instance(),
+                                             [this](const ItemDefinition& item) { return hasPicture(item); })
+                    : SceneProgress::phaseOf(*kept, sceneId, phases.size());
+    if (phase < 0) {
+        std::cerr << "scene " << sceneId << ": the progress kept for it does not fit, started afresh" << std::endl;
+        return;
+    }
+    phaseIndex = phase - 1;
+    resumedPhase = phase;
+}
+
+void HOScene::keepProgress() {
+    const int phase = int(std::min(size_t(std::max(phaseIndex, 0)), phases.size()));
+    GameFlow::instance().setStepState(progressStep,
+                                      SceneProgress::capture(sceneId, phase, ItemRegistry::instance(), collecting));
+}
+
+void HOScene::forgetProgress() { GameFlow::instance().setStepState(progressStep, {}); }
+
+void HOScene::exit(GameApp& app) {
+    // Items clicked whose fade was cut short by leaving are found all the same,
+    // as the kept progress already says.
+    for (const ItemDefinition* item : collecting) ItemRegistry::instance().collect(item);
+    collecting.clear();
+    ScreenBase::exit(app);
 }
 
 void HOScene::onEntered() {
@@ -138,7 +175,7 @@ LiveItem* HOScene::itemAt(int x, int y) const {
 void HOScene::mousePressed(MouseEvent& event) {
     if (!hovered) hovered = itemAt(event.x, event.y);
     ItemRenderer* renderer = hovered ? hovered->renderer.get() : nullptr;
-    if (renderer && renderer->isEnabled())
+    if (renderer && renderer->isEnabled() && takesPress(*hovered))
         renderer->setState(ItemRenderer::Pressed);
     else if (!collectingAt(event.x, event.y))
         onItemMissed();
@@ -168,7 +205,41 @@ void HOScene::mouseMoved(MouseEvent& event) {
     onSceneMouse(event);
 }
 
-void HOScene::itemClicked(LiveItem* entry) { onItemCollected(entry); }
+bool HOScene::takesPress(LiveItem& entry) {
+    ItemRegistry& registry = ItemRegistry::instance();
+    if (registry.groupOf(entry.item) != ItemRegistry::Candidates) return true;
+    ItemDefinition* chosen = chosenItemLike(*entry.item);
+    if (!chosen) return false;
+    registry.moveToGroup(chosen, ItemRegistry::Candidates);
+    registry.moveToGroup(entry.item, ItemRegistry::ToFind);
+    return true;
+}
+
+ItemDefinition* HOScene::chosenItemLike(const ItemDefinition& lookAlike) const {
+    const ScenePhase* phase = getCurrentPhase();
+    if (!phase || phase->kind != ScenePhase::Collect) return nullptr;
+    const std::vector<ItemDefinition*> chosen = ItemRegistry::instance().itemsInGroup(sceneId, ItemRegistry::ToFind);
+    for (const CollectRule& goal : phase->collect.rules) {
+        const std::vector<int> types = goal.typeNumbers();
+        auto covers = [&types](const ItemDefinition& item) {
+            return std::find(types.begin(), types.end(), item.typeId) != types.end();
+        };
+        if (!covers(lookAlike)) continue;
+        for (ItemDefinition* item : chosen)
+            if (covers(*item) && !isCollecting(item)) return item;
+    }
+    return nullptr;
+}
+
+bool HOScene::isCollecting(const ItemDefinition* item) const {
+    return std::find(collecting.begin(), collecting.end(), item) != collecting.end();
+}
+
+void HOScene::itemClicked(LiveItem* entry) {
+    if (entry && entry->item) collecting.push_back(entry->item);
+    onItemCollected(entry);
+    keepProgress();
+}
 
 void HOScene::rendererFinished(LiveItem* entry) {
     if (updatingRenderers)
@@ -178,8 +249,9 @@ void HOScene::rendererFinished(LiveItem* entry) {
 }
 
 void HOScene::finishCollect(LiveItem* entry) {
-    (void)entry;
+    if (entry) collecting.erase(std::remove(collecting.begin(), collecting.end(), entry->item), collecting.end());
     rebuildLiveItems();
+    keepProgress();
     onGoalListChanged();
     const ScenePhase* phase = getCurrentPhase();
     if (phase && phase->kind == ScenePhase::Collect && !ItemRegistry::instance().hasItemInGroup(sceneId, ItemRegistry::ToFind))
@@ -214,7 +286,8 @@ const ScenePhase* HOScene::getCurrentPhase() const {
 void HOScene::itemsToFind(std::vector<LiveItem*>& out) const {
     const ItemRegistry& registry = ItemRegistry::instance();
     for (const auto& entry : liveItems)
-        if (entry->renderer && registry.groupOf(entry->item) == ItemRegistry::ToFind) out.push_back(entry.get());
+        if (entry->renderer && registry.groupOf(entry->item) == ItemRegistry::ToFind && !isCollecting(entry->item))
+            out.push_back(entry.get());
 }
 
 void HOScene::createRenderer(LiveItem& entry) {
@@ -255,7 +328,11 @@ void HOScene::rebuildLiveItems() {
 
 void HOScene::chooseCollectItems(const CollectGroup& group) {
     ItemRegistry& registry = ItemRegistry::instance();
-    const std::vector<ItemDefinition*> candidates = registry.itemsInGroup(sceneId, ItemRegistry::Candidates);
+    std::vector<ItemDefinition*> candidates = registry.itemsInGroup(sceneId, ItemRegistry::Candidates);
+    // A goal that is never drawn could never be found, and the scene never end.
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [this](const ItemDefinition* item) { return !hasPicture(*item); }),
+                     candidates.end());
     std::vector<ItemDefinition*> chosen;
     for (const CollectRule& rule : group.rules) {
         const std::vector<int> typeNumbers = rule.typeNumbers();
@@ -275,6 +352,11 @@ void HOScene::chooseCollectItems(const CollectGroup& group) {
     for (ItemDefinition* item : chosen) registry.moveToGroup(item, ItemRegistry::ToFind);
 }
 
+bool HOScene::hasPicture(const ItemDefinition& item) {
+    const Texture* picture = TexItemRenderer::pictureOf(item, *getResources());
+    return picture && picture->getWidth() > 0 && picture->getHeight() > 0;
+}
+
 void HOScene::chooseTransitions(const ScenePhase* next) {
     if (fadesFor(next)) {
         setEnterTransition(makeFade(true));
@@ -289,19 +371,28 @@ void HOScene::advancePhase() {
     // Phases that have nothing to do are passed over in this loop.
     for (;;) {
         ++phaseIndex;
+        const bool resuming = phaseIndex == resumedPhase;
+        resumedPhase = -1;
         if (phaseIndex < 0 || size_t(phaseIndex) >= phases.size()) {
+            keepProgress();
             onSceneEnd();
             return;
         }
         const ScenePhase& phase = phases[size_t(phaseIndex)];
         if (phase.kind == ScenePhase::Collect) {
-            chooseCollectItems(phase.collect);
+            // Back in the phase it left, the scene shows the goals chosen then,
+            // less what has been found since; choosing again would add more.
+            if (!resuming) chooseCollectItems(phase.collect);
             rebuildLiveItems();
             if (!ItemRegistry::instance().hasItemInGroup(sceneId, ItemRegistry::ToFind)) continue;
+            keepProgress();
             onGoalListChanged();
             return;
         }
-        if (startScreenPhase(phase.screen)) return;
+        if (startScreenPhase(phase.screen)) {
+            keepProgress();
+            return;
+        }
     }
 }
 

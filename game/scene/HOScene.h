@@ -20,6 +20,11 @@ struct ItemDefinition;
 // SubScreenDone. The game's scene screen derives from it and fills in the hooks.
 // Items come from the shared scene index, read on first need when nobody has
 // read it yet.
+//
+// What the player has done in the scene (the phase, the goals chosen, the items
+// collected) is kept in the story step the scene was made for, which the
+// active profile saves, and given back when the scene is read again after a
+// restart or a profile switch.
 class HOScene : public ScreenBase, public ItemRendererOwner {
 public:
     enum { SubScreenDone = 10000 };
@@ -34,6 +39,7 @@ public:
     ~HOScene() override;
 
     void enter(GameApp& app) override;
+    void exit(GameApp& app) override;
     void activate(GameApp& app) override;
     void mousePressed(MouseEvent& event) override;
     void mouseMoved(MouseEvent& event) override;
@@ -56,7 +62,8 @@ public:
     const std::vector<ScenePhase>& getPhases() const { return phases; }
     // In drawing order: the last is drawn on top and tested first.
     const std::vector<std::unique_ptr<LiveItem>>& getLiveItems() const { return liveItems; }
-    // Live items of the items still to be found (hints point at one of them).
+    // Live items of the items still to be found, not those already clicked and
+    // fading out (hints point at one of them).
     void itemsToFind(std::vector<LiveItem*>& out) const;
     GameState* getSubScreen() const { return subScreen; }
     AnimationPlayer& getAnimationPlayer() { return animationPlayer; }
@@ -88,9 +95,23 @@ protected:
     // items still live are kept; the others go at the next update.
     void rebuildLiveItems();
     void sortByLayer();
+    // A scene that is over keeps nothing for its story step any more.
+    void forgetProgress();
 
 private:
+    // The phase and items kept in the story step, given back to a scene just
+    // read (or, when its items are still held, only the phase to resume).
+    void resumeKeptProgress(bool freshlyRead);
+    void keepProgress();
+    // Only items whose picture can be shown, and so clicked, are chosen.
     void chooseCollectItems(const CollectGroup& group);
+    bool hasPicture(const ItemDefinition& item);
+    // Whether a press on the entry is meant for it: a candidate the phase did
+    // not choose is scenery, unless it looks like a goal still listed, when it
+    // takes the place of one of that goal's chosen items.
+    bool takesPress(LiveItem& entry);
+    ItemDefinition* chosenItemLike(const ItemDefinition& lookAlike) const;
+    bool isCollecting(const ItemDefinition* item) const;
     // False when no screen of that type can be made.
     bool startScreenPhase(const SceneScreenDescription& screen);
     // The transitions of the scene and of a new sub-screen, from a screen
@@ -105,6 +126,10 @@ private:
 
     int sceneId;
     int phaseIndex;
+    // The story step whose state keeps this scene's progress.
+    int progressStep;
+    // The phase the kept progress resumes: its goals were chosen on the last visit.
+    int resumedPhase = -1;
     std::string itemRendererPath;
     std::string mechanicsPath;
     std::string itemGroupPath;
@@ -115,6 +140,8 @@ private:
     std::vector<std::unique_ptr<LiveItem>> retiredItems;
     // Collect effects reported while the renderers are being updated.
     std::vector<LiveItem*> finishedDuringUpdate;
+    // Items clicked whose collect effect has not ended yet.
+    std::vector<const ItemDefinition*> collecting;
     LiveItem* hovered = nullptr;
     GameState* subScreen = nullptr;
     AnimationPlayer animationPlayer;

@@ -19,6 +19,15 @@ void ItemRegistry::fill(int sceneId, const std::vector<ItemDefinition>& items, c
     }
 }
 
+std::vector<ItemDefinition*> ItemRegistry::sceneItems(int sceneId) const {
+    std::vector<ItemDefinition*> items;
+    const auto found = scenes.find(sceneId);
+    if (found == scenes.end()) return items;
+    items.reserve(found->second.size());
+    for (const Record& record : found->second) items.push_back(record.item.get());
+    return items;
+}
+
 void ItemRegistry::collectGroup(int sceneId, int group, std::vector<ItemDefinition*>& out) const {
     const auto found = scenes.find(sceneId);
     if (found == scenes.end()) return;
@@ -58,6 +67,14 @@ int ItemRegistry::groupOf(const ItemDefinition* item) const {
 
 void ItemRegistry::moveToGroup(const ItemDefinition* item, int group) {
     if (Record* record = find(item)) record->group = group;
+}
+
+void ItemRegistry::collect(const ItemDefinition* item) {
+    Record* record = find(item);
+    if (!record) return;
+    record->item->x = collectedX;
+    record->item->y = collectedY;
+    record->group = Collected;
 }
 
 void ItemRegistry::clearGroups(const std::vector<int>& groups) {

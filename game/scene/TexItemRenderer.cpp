@@ -9,14 +9,6 @@
 #include "game/scene/ItemRendererOwner.h"
 #include "game/scene/LiveItem.h"
 
-namespace {
-
-// Where collected items go: the corner just outside the 1024 x 768 playing area.
-constexpr float collectedX = 1024.0f;
-constexpr float collectedY = 768.0f;
-
-}  // namespace
-
 TexItemRenderer::TexItemRenderer(LiveItem* entry) : ItemRenderer(entry) {}
 
 int TexItemRenderer::pixelOf(float position) {
@@ -26,18 +18,24 @@ int TexItemRenderer::pixelOf(float position) {
 
 uint8_t TexItemRenderer::channel(int value) { return uint8_t(value < 0 ? 0 : value > 255 ? 255 : value); }
 
+Texture* TexItemRenderer::pictureOf(const ItemDefinition& item, ResourceManager& resources) {
+    if (item.image.empty()) return nullptr;
+    const std::string path = item.sceneFolder + item.image;
+    Texture* picture = resources.getTexture(path);
+    if (!picture) {
+        picture = new GLTexture(path);
+        resources.addTexture(path, picture);
+    }
+    return picture;
+}
+
 void TexItemRenderer::initialize(ResourceManager& resources) {
     const ItemDefinition* item = getItem();
     if (!item) return;
     x = pixelOf(item->x);
     y = pixelOf(item->y);
-    if (item->image.empty()) return;
-    const std::string path = item->sceneFolder + item->image;
-    texture = resources.getTexture(path);
-    if (!texture) {
-        texture = new GLTexture(path);
-        resources.addTexture(path, texture);
-    }
+    texture = pictureOf(*item, resources);
+    if (!texture) return;
     width = texture->getWidth();
     height = texture->getHeight();
 }
@@ -56,13 +54,7 @@ bool TexItemRenderer::hitTest(int px, int py) const {
     return isOpaqueAt(texture, px - x, py - y);
 }
 
-void TexItemRenderer::moveToCollected() {
-    ItemDefinition* item = getItem();
-    if (!item) return;
-    item->x = collectedX;
-    item->y = collectedY;
-    ItemRegistry::instance().moveToGroup(item, ItemRegistry::Collected);
-}
+void TexItemRenderer::moveToCollected() { ItemRegistry::instance().collect(getItem()); }
 
 void TexItemRenderer::setState(int state) {
     if (state != Pressed || !isEnabled()) return;
@@ -72,7 +64,7 @@ void TexItemRenderer::setState(int state) {
     // Nothing left to play: it leaves the picture and the clicks now, and the
     // scene takes it off its live items at once.
     setEnabled(false);
-    x = int(collectedX);
-    y = int(collectedY);
+    x = int(ItemRegistry::collectedX);
+    y = int(ItemRegistry::collectedY);
     if (owner) owner->rendererFinished(entry);
 }

@@ -21,6 +21,10 @@ public:
     void initialize(ResourceManager& resources) override;
 
     Texture* getTexture() const { return texture; }
+    // The item's picture (scene folder + image) from `resources`, loaded there
+    // on first need; null for an item that names none. A picture that is
+    // missing or cannot be decoded has size 0.
+    static Texture* pictureOf(const ItemDefinition& item, ResourceManager& resources);
 
 protected:
     // A position truncated to whole pixels, held within a billion pixels of the

@@ -406,6 +406,7 @@ void CVScene::completeScene() {
     if (!app) return;
     if (app->topState() == this) app->popState();
     ItemRegistry::instance().clearGroups({1, 3, 2, 6, 4});
+    forgetProgress();
     if (PlayerProfile* player = profile()) {
         ++player->completedSteps;
         player->scenePhase = 0;

@@ -58,16 +58,19 @@ std::string storyPath() {
 
 std::string stepTypes(const GameFlow& flow) {
     std::string types;
-    for (int i = 0; i < flow.stepCount(); ++i) types += (i ? " " : "") + flow.getStep(i)->type;
+    for (int i = 0; i < flow.stepCount(); ++i) {
+        const std::string& type = flow.getStep(i)->type;
+        types += (i ? " " : "") + (type.empty() ? std::string("(none)") : type);
+    }
     return types;
 }
 
 // The story walked from the start: each step's screen and the index after it,
-// an unregistered type, the end, and the main menu that follows both.
+// an unregistered type passed over, the end, and the main menu that follows it.
 TEST(GameFlow, ReadsTheStoryAndWalksItStepByStep) {
     GameFlow flow;
     ASSERT_TRUE(flow.load(storyPath()));
-    ASSERT_EQ(stepTypes(flow), "StaticImageScreen scene MgMemory journal Diary StoryDialog MgUnknownPuzzle mainmenu");
+    ASSERT_EQ(stepTypes(flow), "StaticImageScreen scene MgMemory (none) journal Diary StoryDialog MgUnknownPuzzle mainmenu");
     EXPECT_EQ(flow.getStep(1)->attributes.all().size(), 6u) << "type is one of the attributes";
     const MiniGameStep memory = MiniGameStep::from(flow.getStep(2)->attributes);
     EXPECT_EQ(memory.gameType, 2);
@@ -79,16 +82,26 @@ TEST(GameFlow, ReadsTheStoryAndWalksItStepByStep) {
         const char* screen;
         int indexAfter;
     } walk[] = {{false, "StaticImageScreen", 0}, {false, "StaticImageScreen", 0}, {true, "scene", 1},
-                {true, "MgMemory", 2}, {true, "journal", 3}, {true, "Diary", 4}, {true, "StoryDialog", 5},
-                {true, "null", 6}, {true, "mainmenu", 7}, {true, "null", 8}, {false, "null", 8}};
+                {true, "MgMemory", 2}, {true, "journal", 4}, {true, "Diary", 5}, {true, "StoryDialog", 6},
+                {true, "mainmenu", 8}, {true, "null", 9}, {false, "null", 9}};
     for (const auto& step : walk) {
         const int before = flow.getCurrentStep();
         EXPECT_EQ(madeType(flow.advance(step.next)), step.screen) << "from " << before;
         EXPECT_EQ(flow.getCurrentStep(), step.indexAfter) << "from " << before;
     }
-    flow.setCurrentStep(5);
-    EXPECT_EQ(madeType(flow.advanceOrMainMenu(true)), "mainmenu") << "unregistered puzzle";
-    flow.setCurrentStep(7);
+    // Continuing at a step nothing can show (a profile saved there, a story
+    // file changed since) moves on rather than coming back to it for ever.
+    const struct {
+        int saved;
+        const char* screen;
+        int indexAfter;
+    } resumes[] = {{7, "mainmenu", 8}, {3, "journal", 4}};
+    for (const auto& r : resumes) {
+        flow.setCurrentStep(r.saved);
+        EXPECT_EQ(madeType(flow.advance(false)), r.screen) << r.saved;
+        EXPECT_EQ(flow.getCurrentStep(), r.indexAfter) << r.saved;
+    }
+    flow.setCurrentStep(8);
     EXPECT_EQ(madeType(flow.advanceOrMainMenu(true)), "mainmenu") << "end of the story";
     flow.unregisterStepType("mainmenu");
     EXPECT_EQ(madeType(flow.advanceOrMainMenu(false)), "null");
@@ -107,7 +120,7 @@ TEST(GameFlow, ClearForgetsTheStoryAndProgressButKeepsTheStepTypes) {
     EXPECT_EQ(flow.getStepState(3), nullptr);
     EXPECT_EQ(madeType(flow.advanceOrMainMenu(false)), "mainmenu") << "the step types went with the story";
     ASSERT_TRUE(flow.load(storyPath()));
-    EXPECT_EQ(stepTypes(flow), "StaticImageScreen scene MgMemory journal Diary StoryDialog MgUnknownPuzzle mainmenu");
+    EXPECT_EQ(stepTypes(flow), "StaticImageScreen scene MgMemory (none) journal Diary StoryDialog MgUnknownPuzzle mainmenu");
 }
 
 TEST(GameFlow, StepTypesAreExactNamesThatCanBeReplacedAndRemoved) {
@@ -141,8 +154,8 @@ TEST(GameFlow, HostileProgressValuesShowNothing) {
     }
 }
 
-// Damaged flow files leave the story empty or skip the damaged step.
-TEST(GameFlow, DamagedFlowFilesLoadNothingOrSkipTheBadStep) {
+// Damaged flow files leave the story empty or keep the damaged step in its place.
+TEST(GameFlow, DamagedFlowFilesLoadNothingOrKeepTheBadStepInItsPlace) {
     const std::string good = "<GameFlow><Screen type=\"scene\" sceneId=\"1\"/><Screen type=\"Diary\"/></GameFlow>";
     const struct {
         const char* name;
@@ -155,8 +168,10 @@ TEST(GameFlow, DamagedFlowFilesLoadNothingOrSkipTheBadStep) {
         {"truncated", good.substr(0, 40), false, ""},
         {"wrong root", "<Story><Screen type=\"scene\"/></Story>", false, ""},
         {"no screens", "<GameFlow><Step type=\"scene\"/><Act><Screen type=\"scene\"/></Act></GameFlow>", false, ""},
-        {"no types", "<GameFlow><Screen/><Screen type=\"\"/><Screen Type=\"Diary\"/></GameFlow>", true, ""},
-        {"bad step skipped", "<GameFlow><Screen/><Screen type=\"Diary\"/></GameFlow>", true, "Diary"},
+        {"no types", "<GameFlow><Screen/><Screen type=\"\"/><Screen Type=\"Diary\"/></GameFlow>", true,
+         "(none) (none) (none)"},
+        {"untyped step keeps its place", "<GameFlow><Screen/><Screen type=\"Diary\"/></GameFlow>", true,
+         "(none) Diary"},
         {"duplicate attribute", "<GameFlow><Screen type=\"a\" type=\"b\"/></GameFlow>", false, ""},
         {"NUL inside", std::string("<GameFlow><Screen type=\"scene\"/>") + '\0' + "</GameFlow>", false, ""},
         {"hostile numbers", "<GameFlow><Screen type=\"scene\" sceneId=\"99999999999999999999\"/></GameFlow>", true,
@@ -192,7 +207,7 @@ TEST(GameFlow, ProgressAndStepStatesSurviveTheStoreAndProfileSwitches) {
         TestStore store(dir.at("p.sav"));
         store.profiles.setGameProgress(&flow);
         store.profiles.addProfile("Ann");
-        flow.setCurrentStep(5);
+        flow.setCurrentStep(6);
         flow.setStepState(1, text("quay:phase2"));
         flow.setStepState(300, {9});
         store.file.save();
@@ -213,7 +228,7 @@ TEST(GameFlow, ProgressAndStepStatesSurviveTheStoreAndProfileSwitches) {
     EXPECT_EQ(flow.getStepState(1), nullptr);
     flow.setCurrentStep(2);
     store.profiles.selectProfile(0);
-    EXPECT_EQ(flow.getCurrentStep(), 5);
+    EXPECT_EQ(flow.getCurrentStep(), 6);
     ASSERT_NE(flow.getStepState(1), nullptr);
     EXPECT_EQ(*flow.getStepState(1), text("quay:phase2"));
     store.profiles.selectProfile(1);

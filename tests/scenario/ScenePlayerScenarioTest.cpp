@@ -68,7 +68,8 @@ void writePicture(const std::string& path, int w, int h, uint8_t r, uint8_t g, u
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 // A scene of our own in the scenario's folder: two phases of one goal each, the
-// second goal partly under a sack drawn above it, and a spare hint.
+// second goal partly under a sack drawn above it, and a spare hint. With
+// `lostPicture`, a second crate whose picture is not there.
 struct TinyScene {
     // Each its own number: the index keeps the first folder given for a number.
     static int nextId() {
@@ -76,7 +77,8 @@ struct TinyScene {
         return ++id;
     }
 
-    explicit TinyScene(const std::string& root) : id(nextId()), folder(root + "/tiny" + std::to_string(id) + "/") {
+    explicit TinyScene(const std::string& root, bool lostPicture = false)
+        : id(nextId()), folder(root + "/tiny" + std::to_string(id) + "/") {
         std::string mk = "mkdir -p '" + folder + "'";
         if (std::system(mk.c_str()) != 0) return;
         writePicture(folder + "crate.bmp", 120, 80, 160, 40, 30);
@@ -92,7 +94,9 @@ struct TinyScene {
         writeText(folder + "Scene.xml", "<Scene>\n" + item("crate", "crate.bmp", 1, 100, 100, 10) +
                                             item("lamp", "lamp.bmp", 1, 400, 200, 11) +
                                             item("sack", "sack.bmp", 5, 380, 180, 20) +
-                                            item("spare", "spare.bmp", 2, 700, 300, 30) + "</Scene>\n");
+                                            item("spare", "spare.bmp", 2, 700, 300, 30) +
+                                            (lostPicture ? item("lost", "lost.bmp", 1, 250, 100, 10) : "") +
+                                            "</Scene>\n");
         writeText(folder + "ItemGroups.xml",
                   "<ItemGroupRules><Rule groupId=\"1\" typeId=\"10\" type=\"0\"/><Rule groupId=\"1\" typeId=\"11\" "
                   "type=\"0\"/><Rule groupId=\"6\" typeId=\"20\" type=\"0\"/><Rule groupId=\"4\" typeId=\"30\" "
@@ -166,6 +170,16 @@ TEST_F(ScenePlayerScenario, TinySceneIsPlayedToItsEndAndTheStoryMovesOn) {
     EXPECT_EQ(stored.completedSteps, completedBefore + 1);
     EXPECT_EQ(stored.scenePhase, 0);
     EXPECT_TRUE(ItemRegistry::instance().itemsInGroup(tiny.id, 3).empty()) << "collected items forgotten";
+}
+
+// A goal never drawn could never be found: the scene must not choose it.
+TEST_F(ScenePlayerScenario, ASceneWithAGoalPictureMissingIsStillFinished) {
+    TinyScene tiny(game.dataRoot(), true);
+    showTinyScene(tiny);
+    PlayerProfiles::instance().activeProfile()->tutorialFlags = 3;
+    ASSERT_TRUE(player.waitForGoals(3000));
+    ASSERT_TRUE(player.finishScene(20000)) << player.lastProblem();
+    EXPECT_EQ(GameFlow::instance().getCurrentStep(), 1);
 }
 
 TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {

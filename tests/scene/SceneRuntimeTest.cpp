@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/gui/Transition.h"
 #include "game/flow/GameFlow.h"
@@ -8,6 +9,7 @@
 #include "game/scene/ItemGroupRules.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/SceneItemReader.h"
+#include "game/scene/SceneProgress.h"
 #include "tests/scene/SceneFiles.h"
 #include "tests/scene/SceneStage.h"
 
@@ -155,6 +157,7 @@ TEST_F(SceneStage, EachGoalChoosesItsItemsByPickModeAndCount) {
     };
     for (const auto& c : cases) {
         ItemRegistry::instance().clearAll();
+        GameFlow::instance().resetStepStates();
         log.clear();
         writeScene(items, groupRules,
                    std::string("<CollectGroup><Collect name=\"G\" ") + c.collect + "/></CollectGroup>", collectable);
@@ -273,8 +276,10 @@ TEST_F(SceneStage, TheStoredPhaseChoosesWhereTheSceneResumes) {
         int stored, phase;
         int groupA, groupB;
     } cases[] = {{0, 0, 2, 1}, {1, 1, 1, 2}, {-5, 0, 2, 1}};
+    // A profile's stored phase alone, with no progress kept in the story step.
     for (const auto& c : cases) {
         ItemRegistry::instance().clearAll();
+        GameFlow::instance().resetStepStates();
         writeScene(item("a", "board.png", 1, 0, 0, 0, 10) + item("b", "board.png", 1, 100, 0, 0, 11), groupRules,
                    twoCollects, collectable);
         enterScene(c.stored);
@@ -284,6 +289,7 @@ TEST_F(SceneStage, TheStoredPhaseChoosesWhereTheSceneResumes) {
         leaveScene();
     }
     log.clear();
+    GameFlow::instance().resetStepStates();
     enterScene(9);
     EXPECT_TRUE(has(log, "end")) << "past the last phase: the scene is over";
 }
@@ -315,6 +321,169 @@ TEST_F(SceneStage, BadSceneDataNeverCrashes) {
     enterScene();
     EXPECT_TRUE(scene->getLiveItems().empty());
     EXPECT_TRUE(has(log, "end")) << "a collect phase with nothing to choose is passed over";
+}
+
+// Three keys, one of them the goal, and a cup that is no goal at all.
+const std::string keysAndCup = SceneStage::item("k0", "board.png", 1, 0, 0, 0, 10) +
+                               SceneStage::item("k1", "board.png", 1, 100, 0, 0, 10) +
+                               SceneStage::item("k2", "board.png", 1, 200, 0, 0, 10) +
+                               SceneStage::item("cup", "board.png", 1, 300, 0, 0, 11);
+const std::string oneKey = R"(<CollectGroup><Collect name="KEY" typeId="10" pick="first" count="1"/></CollectGroup>)";
+
+// What the registry holds of each item, as "name:group" in file order.
+std::string groupsOf(const std::vector<std::string>& names, const std::function<int(const std::string&)>& groupOf) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : " ") + name + ":" + std::to_string(groupOf(name));
+    return out;
+}
+
+TEST_F(SceneStage, AKeyThatIsNotTheChosenOneStillCountsAndACupIsScenery) {
+    const struct {
+        const char* pressed;
+        int x;
+        const char* heard;
+        bool ends;
+        const char* groupsAfter;
+    } cases[] = {
+        {"the chosen key", 20, "collected k0", true, "k0:3 k1:1 k2:1 cup:1"},
+        {"another key", 120, "collected k1", true, "k0:1 k1:3 k2:1 cup:1"},
+        {"the cup", 320, "missed", false, "k0:2 k1:1 k2:1 cup:1"},
+    };
+    for (const auto& c : cases) {
+        ItemRegistry::instance().clearAll();
+        GameFlow::instance().resetStepStates();
+        writeScene(keysAndCup, groupRules, oneKey, collectable);
+        enterScene();
+        log.clear();
+        move(c.x, 20);
+        press(c.x, 20);
+        EXPECT_EQ(log.front(), c.heard) << c.pressed;
+        std::vector<LiveItem*> left;
+        scene->itemsToFind(left);
+        EXPECT_EQ(left.size(), c.ends ? 0u : 1u) << c.pressed << ": a goal being collected is no longer to find";
+        frames(70);
+        EXPECT_EQ(has(log, "end"), c.ends) << c.pressed;
+        EXPECT_EQ(groupsOf({"k0", "k1", "k2", "cup"}, [this](const std::string& n) { return groupOf(n); }),
+                  c.groupsAfter)
+            << c.pressed;
+        leaveScene();
+    }
+}
+
+TEST_F(SceneStage, AGoalWhosePictureCannotBeShownIsNeverChosen) {
+    writeScene(item("ghost", "nothere.png", 1, 10, 10, 0, 10) + item("blank", "", 1, 10, 10, 0, 10) +
+                   item("cup", "board.png", 1, 100, 100, 0, 10),
+               groupRules, collectAll, collectable);
+    enterScene();
+    EXPECT_EQ(groupsOf({"ghost", "blank", "cup"}, [this](const std::string& n) { return groupOf(n); }),
+              "ghost:1 blank:1 cup:2");
+    move(120, 120);
+    press(120, 120);
+    frames(70);
+    EXPECT_TRUE(has(log, "end")) << "the scene can be finished";
+}
+
+// Two of three keys chosen; one found, then the scene left and entered again:
+// with its items still in memory, after they were forgotten (a restart, a
+// profile switch), and with a find whose fade was cut short by leaving.
+TEST_F(SceneStage, ASceneComesBackWithItsGoalsAndFindsWhateverWasForgotten) {
+    const std::string twoKeys = R"(<CollectGroup><Collect name="KEY" typeId="10" pick="random" count="2"/></CollectGroup>)";
+    writeScene(keysAndCup, groupRules, twoKeys, collectable);
+    enterScene();
+    const std::vector<ItemDefinition*> chosen = ItemRegistry::instance().itemsInGroup(1, ItemRegistry::ToFind);
+    ASSERT_EQ(chosen.size(), 2u);
+    const std::string found = chosen[0]->name, other = chosen[1]->name;
+    const int foundX = int(chosen[0]->x) + 20, otherX = int(chosen[1]->x) + 20;
+    move(foundX, 20);
+    press(foundX, 20);
+    frames(70);
+    leaveScene();
+    auto toFind = [] {
+        std::string names;
+        for (const ItemDefinition* item : ItemRegistry::instance().itemsInGroup(1, ItemRegistry::ToFind))
+            names += item->name + " ";
+        return names;
+    };
+
+    for (const bool forgotten : {false, true}) {
+        if (forgotten) ItemRegistry::instance().clearAll();
+        log.clear();
+        enterScene();
+        EXPECT_EQ(toFind(), other + " ") << "forgotten: " << forgotten;
+        EXPECT_EQ(groupOf(found), 3) << "forgotten: " << forgotten;
+        EXPECT_EQ(live(found), nullptr);
+        EXPECT_EQ(groupOf("cup"), 1);
+        EXPECT_EQ(has(log, "first"), forgotten);
+        leaveScene();
+    }
+
+    // The last key clicked, and the scene left while it fades.
+    enterScene();
+    move(otherX, 20);
+    press(otherX, 20);
+    frames(2);
+    leaveScene();
+    for (const bool forgotten : {false, true}) {
+        if (forgotten) ItemRegistry::instance().clearAll();
+        log.clear();
+        enterScene();
+        EXPECT_EQ(groupOf(other), 3) << "forgotten: " << forgotten;
+        EXPECT_TRUE(has(log, "end")) << "nothing left to find, forgotten: " << forgotten;
+        EXPECT_EQ(toFind(), "") << "forgotten: " << forgotten;
+        leaveScene();
+    }
+}
+
+// Kept bytes that do not fit the scene are never half applied: the scene
+// starts afresh, its first key chosen and nothing collected.
+TEST_F(SceneStage, KeptProgressThatDoesNotFitStartsTheSceneAfresh) {
+    writeScene(keysAndCup, groupRules, oneKey, collectable);
+    enterScene();
+    move(20, 20);
+    press(20, 20);  // k0, the only goal: the scene is over
+    frames(70);
+    leaveScene();
+    const std::vector<uint8_t> good = *GameFlow::instance().getStepState(0);
+    ASSERT_EQ(good.size(), SceneProgress::kHeaderSize + 4);
+    auto changed = [&good](size_t at, uint8_t value) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    const uint8_t marks = SceneProgress::kHeaderSize;
+    struct Case {
+        std::string what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"format", changed(0, 2)},
+        {"another scene", changed(1, 2)},
+        {"phase past the end", changed(5, 2)},
+        {"negative phase", changed(8, 0x80)},
+        {"more items", changed(9, 5)},
+        {"unknown mark", changed(marks, 3)},
+        {"the cup chosen", changed(marks + 3, SceneProgress::Chosen)},
+        {"a key chosen in a scene that is over", changed(marks + 1, SceneProgress::Chosen)},
+        {"one byte more", good},
+    };
+    cases.back().bytes.push_back(0);
+    for (size_t size = 0; size < good.size(); ++size)
+        cases.push_back({"cut to " + std::to_string(size), std::vector<uint8_t>(good.begin(), good.begin() + long(size))});
+    for (const Case& c : cases) {
+        ItemRegistry::instance().clearAll();
+        GameFlow::instance().setStepState(0, c.bytes);
+        log.clear();
+        enterScene();
+        EXPECT_EQ(groupsOf({"k0", "k1", "k2", "cup"}, [this](const std::string& n) { return groupOf(n); }),
+                  "k0:2 k1:1 k2:1 cup:1")
+            << c.what;
+        EXPECT_FALSE(has(log, "end")) << c.what;
+        leaveScene();
+    }
+    ItemRegistry::instance().clearAll();
+    GameFlow::instance().setStepState(0, good);
+    enterScene();
+    EXPECT_TRUE(has(log, "end")) << "the good bytes say the scene was over";
 }
 
 TEST(ItemRegistryGroups, ClearingGroupsKeepsTheOthersAndClearAllForgetsEveryScene) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/MouseEvent.h"
 #include "engine/core/RandomSource.h"
+#include "game/flow/GameFlow.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/ItemRendererFactory.h"
 #include "game/scene/SceneIndex.h"
@@ -29,6 +30,9 @@ void SceneStage::SetUp() {
     (void)displayKept;
     RandomSource::seed(7);
     ItemRegistry::instance().clearAll();
+    // Scenes keep their progress in the story's current step, which lives as
+    // long as the process: each test starts a new story.
+    GameFlow::instance().startNewGame();
     ItemRendererFactory::instance().clearCreators();
     ItemRendererFactory::instance().setRules({});
     SceneIndex::shared().clear();

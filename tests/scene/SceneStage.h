@@ -61,6 +61,11 @@ private:
 // "board.png" (40 x 40, opaque) and "ring.png" (40 x 40, transparent inside
 // from 10 to 29 on both axes).
 class SceneStage : public ::testing::Test {
+public:
+    // One "Item" element with every attribute, colour opaque white.
+    static std::string item(const std::string& name, const std::string& image, int layer, int x, int y, int type,
+                            int typeId);
+
 protected:
     enum { LoggingKind = 7 };
 
@@ -69,9 +74,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One "Item" element with every attribute, colour opaque white.
-    static std::string item(const std::string& name, const std::string& image, int layer, int x, int y, int type,
-                            int typeId);
     // Writes the scene's files; an empty text leaves that file out.
     void writeScene(const std::string& items, const std::string& groups, const std::string& mechanics,
                     const std::string& renderers);

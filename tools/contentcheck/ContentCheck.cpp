@@ -16,6 +16,7 @@
 #include "engine/render/XmlFile.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
+#include "game/minigames/PuzzleClasses.h"
 #include "tools/contentcheck/SceneCheck.h"
 #include "tools/contentcheck/DialogCheck.h"
 
@@ -25,6 +26,16 @@ const char* const kLabelNotFound = "error::label not found!";
 // Large enough for any music loop, small enough that a hostile file cannot
 // exhaust memory.
 constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+// Whether the game shows steps of this type: every documented kind of step,
+// but a puzzle ("Mg...") only once the game has that puzzle. A step it cannot
+// show is passed over, which would lose that part of the story.
+bool gameShowsStepType(const std::string& type) {
+    if (PuzzleClasses::find(type.c_str())) return true;
+    if (type.compare(0, 2, "Mg") == 0) return false;
+    const ConstList<const char*> known = gameFlowStepTypes();
+    return std::any_of(known.begin(), known.end(), [&type](const char* name) { return type == name; });
+}
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -304,11 +315,10 @@ void ContentCheck::checkGameFlow() {
         return;
     }
     if (!flow->FirstChildElement("Screen")) problem("game flow without steps", kGameFlowDocument);
-    const std::set<std::string> known(gameFlowStepTypes().begin(), gameFlowStepTypes().end());
     for (const TiXmlElement* step = flow->FirstChildElement("Screen"); step; step = step->NextSiblingElement("Screen")) {
         ++checked;
         const char* type = step->Attribute("type");
-        if (!type || !known.count(type)) problem("unknown step type", type ? type : "(none)", kGameFlowDocument);
+        if (!type || !gameShowsStepType(type)) problem("unknown step type", type ? type : "(none)", kGameFlowDocument);
     }
 }
 

@@ -114,6 +114,29 @@ TEST(ContentCheck, AFontPageOutsideTheTreeIsMissingAsItIsForTheGame) {
     EXPECT_EQ(problems[0], "missing font page: content/fonts/" + climb);
 }
 
+// The game passes over a step it cannot show, so that part of the story would
+// be lost: each such step is reported, a documented puzzle the game does not
+// have yet included.
+TEST(ContentCheck, StoryStepsTheGameCannotShowAreRefused) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    const std::string flow = dir.at("content/config/GameFlow.xml");
+    std::ifstream in(flow);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    text.replace(text.find("</GameFlow>"), 11,
+                 "<Screen type=\"MgFingerOrder\"/><Screen type=\"Cutscene\"/><Screen fileName=\"x\"/>"
+                 "<Screen type=\"MgMemory\" gameType=\"2\"/></GameFlow>");
+    std::ofstream(flow, std::ios::trunc) << text;
+    const std::vector<std::string> problems = ContentCheck(dir.path()).run();
+    const std::vector<std::string> expected = {
+        "unknown step type: MgFingerOrder (content/config/GameFlow.xml)",
+        "unknown step type: Cutscene (content/config/GameFlow.xml)",
+        "unknown step type: (none) (content/config/GameFlow.xml)",
+    };
+    EXPECT_EQ(problems, expected) << join(problems);
+}
+
 TEST(ContentCheck, APackedAndScrambledTreeReadsLikeThePlainOne) {
     TempDir dir;
     ASSERT_TRUE(copyTree(dir));
