@@ -131,6 +131,7 @@ void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
 }
 
 Point SDLGameApp::fullScreenSize() const {
+    if (fullScreenOverride.x > 0 && fullScreenOverride.y > 0) return fullScreenOverride;
     // Without a known desktop, the picture's own size is the best guess.
     return desktopSize.x > 0 && desktopSize.y > 0 ? desktopSize : Point(width, height);
 }

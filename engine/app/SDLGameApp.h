@@ -68,6 +68,9 @@ public:
     // Where the picture sits in the window, and the sizes it was chosen from.
     const LetterboxMapping& getPlacement() const { return placement; }
     Point getDesktopSize() const { return desktopSize; }
+    // Full screen takes the desktop's size; a test that reads the picture pixel for
+    // pixel may ask for another (the picture's own) instead.
+    void setFullScreenSize(const Point& size) { fullScreenOverride = size; }
     Point getWindowedSize() const { return windowedSize; }
     // Whether the last mode change had to rebuild every GL object (the context
     // was replaced), and how long the change took.
@@ -148,6 +151,7 @@ private:
 
     LetterboxMapping placement;
     Point desktopSize;
+    Point fullScreenOverride;
     Point windowedSize;
     Point pendingResize;
     bool resizePending = false;

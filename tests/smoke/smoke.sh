@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Black-box check of the real executable with a fresh user-data folder: it opens
 # its window and shows the studio logo, then the intro (checked through F8
-# screenshots, ScrShot1.bmp and ScrShot2.bmp, 1024x768); Alt+F4 (the same quit
+# screenshots, ScrShot1.bmp and ScrShot2.bmp: the picture as shown, 1024x768 or
+# scaled to the full-screen desktop with its shape kept); Alt+F4 (the same quit
 # request as closing the window) asks whether to leave, and Return (yes) ends it
 # with exit code 0, leaving the settings
 # store with the bytes it was created with; and SDL's disk audio driver records
@@ -60,18 +61,22 @@ bmp_size() {  # width height bits of a BMP file
   od -An -t d4 -j 18 -N 8 "$1" | tr -s ' ' | sed 's/^ //' | tr '\n' ' '
   od -An -t d2 -j 28 -N 2 "$1" | tr -d ' '
 }
-# Sum of the three colour bytes of pixel (x, y), top-left origin, of a 32-bit bottom-up BMP.
+# Sum of the three colour bytes at logical pixel (x, y) of the 1024x768 picture,
+# top-left origin, in a 32-bit bottom-up BMP of the picture at any scale.
 brightness() {
-  local file=$1 x=$2 y=$3 offset
+  local file=$1 x=$2 y=$3 offset w h
   offset=$(od -An -t u4 -j 10 -N 4 "$file" | tr -d ' ')
-  od -An -t u1 -j $((offset + ((767 - y) * 1024 + x) * 4)) -N 3 "$file" | awk '{ print $1 + $2 + $3 }'
+  read -r w h _ <<<"$(bmp_size "$file")"
+  x=$((x * w / 1024))
+  y=$((y * h / 768))
+  od -An -t u1 -j $((offset + ((h - 1 - y) * w + x) * 4)) -N 3 "$file" | awk '{ print $1 + $2 + $3 }'
 }
 shoot() {  # n: takes ScrShotn.bmp and checks its size
   xdotool key F8
   wait_for "[ -s '$shots/ScrShot$1.bmp' ]" 50 || fail "ScrShot$1.bmp was not written"
   sleep 0.3
   read -r w h bits <<<"$(bmp_size "$shots/ScrShot$1.bmp")"
-  [ "$w" = 1024 ] && [ "$h" = 768 ] || fail "ScrShot$1.bmp is ${w}x${h}"
+  [ $((w * 3)) = $((h * 4)) ] || fail "ScrShot$1.bmp is ${w}x${h}, not the picture's shape"
   [ "$bits" = 32 ] || fail "ScrShot$1.bmp has $bits bits per pixel"
 }
 
