@@ -85,21 +85,25 @@ win=$(xdotool search --name "^Corvane and Vosk$" 2>/dev/null | tail -n1)
 [ -n "$win" ] || fail "the window went away"
 xdotool windowfocus --sync "$win"
 # Clicks pass the logo and the intro; the first start then asks for a name.
-for _ in 1 2 3; do
+# How long each takes depends on the rasteriser, so try until the name is in.
+for _ in $(seq 8); do
   xdotool mousemove --window "$win" 400 300 click 1
-  sleep 1.2
+  sleep 2.5
+  xdotool key BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 80 "Ivy"
+  xdotool key Return
+  wait_for "grep -q Ivy '$store' 2>/dev/null" 15 && break
 done
-sleep 1
-xdotool type --delay 80 "Ivy"
-sleep 0.3
-xdotool key Return
-wait_for "grep -q Ivy '$store' 2>/dev/null" 100 || fail "the name typed at the main menu is not in the store"
+grep -q Ivy "$store" || fail "the name typed at the main menu is not in the store"
 echo "the moved install started from $(basename "$work/elsewhere")/ and reached the main menu"
 
 xdotool key alt+F4
-sleep 1.5
-xdotool key Return
-for _ in $(seq 100); do
+for _ in $(seq 10); do
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool key Return
+done
+for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

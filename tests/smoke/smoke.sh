@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Black-box check of the real executable with a fresh user-data folder: it opens
 # its window and shows the studio logo, then the intro (checked through F8
-# screenshots, ScrShot1.bmp and ScrShot2.bmp: the picture as shown, 1024x768 or
+# screenshots, ScrShot1.bmp upwards: the picture as shown, 1024x768 or
 # scaled to the full-screen desktop with its shape kept); Alt+F4 (the same quit
 # request as closing the window) asks whether to leave, and Return (yes) ends it
 # with exit code 0, leaving the settings
@@ -80,22 +80,34 @@ shoot() {  # n: takes ScrShotn.bmp and checks its size
   [ "$bits" = 32 ] || fail "ScrShot$1.bmp has $bits bits per pixel"
 }
 
-shoot 1
-logo="$shots/ScrShot1.bmp"
-[ "$(brightness "$logo" 300 500)" -gt 550 ] || fail "no paper card of the logo in ScrShot1.bmp"
-[ "$(brightness "$logo" 20 20)" -lt 30 ] || fail "the logo is not on black in ScrShot1.bmp"
-echo "ScrShot1.bmp: the logo"
+# The logo fades in; a slow rasteriser may need a second look before the card shows.
+n=0
+for _ in 1 2 3; do
+  n=$((n + 1))
+  shoot $n
+  [ "$(brightness "$shots/ScrShot$n.bmp" 300 500)" -gt 550 ] && break
+  sleep 0.5
+done
+logo="$shots/ScrShot$n.bmp"
+[ "$(brightness "$logo" 300 500)" -gt 550 ] || fail "no paper card of the logo in ScrShot$n.bmp"
+[ "$(brightness "$logo" 20 20)" -lt 30 ] || fail "the logo is not on black in ScrShot$n.bmp"
+echo "ScrShot$n.bmp: the logo"
 # The logo lasts under five seconds; the intro follows with its night pictures.
 sleep 6
-shoot 2
-[ "$(brightness "$shots/ScrShot2.bmp" 512 100)" -lt 250 ] || fail "no night sky of the intro in ScrShot2.bmp"
-echo "ScrShot2.bmp: the intro"
+n=$((n + 1))
+shoot $n
+[ "$(brightness "$shots/ScrShot$n.bmp" 512 100)" -lt 250 ] || fail "no night sky of the intro in ScrShot$n.bmp"
+echo "ScrShot$n.bmp: the intro"
 
 xdotool key alt+F4 2>/dev/null
-# The game asks first; Return answers yes once the question has opened.
-sleep 1.5
-xdotool key Return 2>/dev/null
-for _ in $(seq 100); do
+# The game asks first; Return answers yes once the question has opened, which
+# takes longer on a slow software rasteriser drawing a large full screen.
+for _ in $(seq 10); do
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool key Return 2>/dev/null
+done
+for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
