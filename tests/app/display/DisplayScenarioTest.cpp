@@ -51,6 +51,45 @@ void resize(int w, int h) {
 
 bool dark(const Color& c) { return c.r + c.g + c.b < 24; }
 
+// The main menu, with a detective registered, ready for clicks.
+bool reachMenu(GameScenario& game) {
+    if (!game.reachMainMenu()) return false;
+    if (!game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000)) return false;
+    game.type("Ann");
+    game.run(300);
+    game.press(SDLK_RETURN);
+    if (!game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) return false;
+    game.run(600);
+    return true;
+}
+
+// The options button, clicked at its place in the window; true when the options open.
+bool optionsOpenFromTheirScaledButton(GameScenario& game) {
+    MainMenu* menu = game.find<MainMenu>();
+    if (!menu || !menu->getButton(MainMenu::OptionsButton)) return false;
+    const Rect r = menu->getButton(MainMenu::OptionsButton)->getRect();
+    clickWindow(game.app().getPlacement().toWindow(Point(r.x + r.w / 2, r.y + r.h / 2)));
+    if (!game.runUntil([&] { return game.count<OptionsMenu>() == 1; }, 2000)) return false;
+    game.run(900);
+    OptionsMenu* options = game.find<OptionsMenu>();
+    if (!options || !options->getButton(OptionsMenu::OkButton)) return false;
+    const Rect ok = options->getButton(OptionsMenu::OkButton)->getRect();
+    clickWindow(game.app().getPlacement().toWindow(Point(ok.x + ok.w / 2, ok.y + ok.h / 2)));
+    game.runUntil([&] { return game.count<OptionsMenu>() == 0; }, 2000);
+    return game.onTop("MAIN_MENU");
+}
+
+// Pixels that differ clearly between two shots of the same size.
+int differences(const Shot& a, const Shot& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3) {
+            const Color p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+        }
+    return n;
+}
+
 class DisplayScenario : public testing::Test {
 protected:
     void SetUp() override { forget(); }
@@ -59,50 +98,11 @@ protected:
         PlayerProfiles::instance().clear();
         GameFlow::instance().startNewGame();
     }
-
-    // The main menu, with a detective registered, ready for clicks.
-    static bool reachMenu(GameScenario& game) {
-        if (!game.reachMainMenu()) return false;
-        if (!game.runUntil([&] { return game.onTop("PLAYER_NAME_ENTRY"); }, 3000)) return false;
-        game.type("Ann");
-        game.run(300);
-        game.press(SDLK_RETURN);
-        if (!game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000)) return false;
-        game.run(600);
-        return true;
-    }
-
-    // The options button, clicked at its place in the window; true when the options open.
-    static bool optionsOpenFromTheirScaledButton(GameScenario& game) {
-        MainMenu* menu = game.find<MainMenu>();
-        if (!menu || !menu->getButton(MainMenu::OptionsButton)) return false;
-        const Rect r = menu->getButton(MainMenu::OptionsButton)->getRect();
-        clickWindow(game.app().getPlacement().toWindow(Point(r.x + r.w / 2, r.y + r.h / 2)));
-        if (!game.runUntil([&] { return game.count<OptionsMenu>() == 1; }, 2000)) return false;
-        game.run(900);
-        OptionsMenu* options = game.find<OptionsMenu>();
-        if (!options || !options->getButton(OptionsMenu::OkButton)) return false;
-        const Rect ok = options->getButton(OptionsMenu::OkButton)->getRect();
-        clickWindow(game.app().getPlacement().toWindow(Point(ok.x + ok.w / 2, ok.y + ok.h / 2)));
-        game.runUntil([&] { return game.count<OptionsMenu>() == 0; }, 2000);
-        return game.onTop("MAIN_MENU");
-    }
-
-    // Pixels that differ clearly between two shots of the same size.
-    static int differences(const Shot& a, const Shot& b) {
-        int n = 0;
-        for (int y = 0; y < a.height(); y += 3)
-            for (int x = 0; x < a.width(); x += 3) {
-                const Color p = a.pixel(x, y), q = b.pixel(x, y);
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
-            }
-        return n;
-    }
 };
 
-TEST_F(DisplayScenario, FullScreenFillsTheDesktopWithThePictureCentredBetweenBars) {
-    GameScenario game(true);
-    ASSERT_TRUE(game.booted());
+// The first start fills the desktop: the picture spans its height, centred
+// between black bars, and answers clicks at its scaled buttons.
+void fullScreenFillsTheDesktop(GameScenario& game) {
     ASSERT_TRUE(game.app().isFullScreen()) << "a first start is full screen";
     ASSERT_EQ(game.app().getDesktopSize(), Point(1920, 1080)) << "run under an Xvfb of 1920 x 1080";
     const LetterboxMapping& placement = game.app().getPlacement();
@@ -111,7 +111,6 @@ TEST_F(DisplayScenario, FullScreenFillsTheDesktopWithThePictureCentredBetweenBar
     EXPECT_EQ(placement.picture(), Rect(240, 0, 1440, 1080));
     EXPECT_EQ(game.app().getWidth(), 1024) << "screens still work in logical pixels";
     EXPECT_EQ(game.app().getHeight(), 768);
-    ASSERT_TRUE(reachMenu(game));
 
     // Read back: black bars at both sides, the study's picture between them.
     game.frame();
@@ -137,10 +136,9 @@ TEST_F(DisplayScenario, FullScreenFillsTheDesktopWithThePictureCentredBetweenBar
     EXPECT_TRUE(optionsOpenFromTheirScaledButton(game));
 }
 
-TEST_F(DisplayScenario, AltReturnBackAndForthKeepsEveryTexture) {
-    GameScenario game(true);
-    ASSERT_TRUE(game.booted());
-    ASSERT_TRUE(reachMenu(game));
+// Alt+Return to a window and back, twice: the menu looks the same afterwards
+// and answers clicks in either mode.
+void switchingBackAndForthKeepsEveryTexture(GameScenario& game) {
     const Shot before = game.screenshot();
     ASSERT_EQ(before.width(), 1440);
 
@@ -168,10 +166,9 @@ TEST_F(DisplayScenario, AltReturnBackAndForthKeepsEveryTexture) {
         << "the menu looks the same after switching back and forth";
 }
 
-TEST_F(DisplayScenario, AResizedWindowScalesThePictureAndClicksStillLand) {
-    GameScenario game(true);
-    ASSERT_TRUE(game.booted());
-    ASSERT_TRUE(reachMenu(game));
+// The player's window sizes, smaller, larger and wider than the picture: the
+// picture scales, clicks land, and the size survives a trip to full screen.
+void aResizedWindowScalesThePicture(GameScenario& game) {
     game.press(SDLK_RETURN, KMOD_LALT);
     game.frame();
     ASSERT_FALSE(game.app().isFullScreen());
@@ -214,6 +211,25 @@ TEST_F(DisplayScenario, AResizedWindowScalesThePictureAndClicksStillLand) {
     game.press(SDLK_RETURN, KMOD_LALT);
     game.frame();
     EXPECT_EQ(game.app().getPlacement().picture(), Rect(183, 0, 933, 700));
+}
+
+// One boot of the game for all three parts: reaching the menu is most of the time.
+TEST_F(DisplayScenario, FullScreenSwitchingAndResizing) {
+    GameScenario game(true);
+    ASSERT_TRUE(game.booted());
+    ASSERT_TRUE(reachMenu(game));
+    {
+        SCOPED_TRACE("full screen");
+        fullScreenFillsTheDesktop(game);
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("Alt+Return");
+        switchingBackAndForthKeepsEveryTexture(game);
+    }
+    if (HasFatalFailure()) return;
+    SCOPED_TRACE("resizing");
+    aResizedWindowScalesThePicture(game);
 }
 
 }  // namespace
