@@ -34,7 +34,7 @@ public:
     // that Linux window managers do not offer; there is never a request here.
     static void installMaximiseHook() {}
     static bool takeMaximiseRequest() { return false; }
-    // Windows shows the maximise box only while windowed; a fixed-size SDL 1.2
-    // window on Linux has none to show or hide.
+    // Windows shows the maximise box only while windowed; on Linux the window
+    // manager draws the frame, and maximising the resizable window scales the picture.
     static void setMaximiseBox(bool shown) { (void)shown; }
 };
