@@ -194,8 +194,8 @@ void GLGraphics::setBlending(bool on) {
 }
 
 bool GLGraphics::texelExact(int w, int h, const RectF& src) const {
-    return unitScale && pixelAligned && float(w) == std::fabs(src.right - src.left) && float(h) == std::fabs(src.bottom - src.top) &&
-           whole(src.left) && whole(src.top);
+    return unitScale && pixelAligned && float(w) == std::fabs(src.right - src.left) &&
+           float(h) == std::fabs(src.bottom - src.top) && whole(src.left) && whole(src.top);
 }
 
 void GLGraphics::pushTransform() {

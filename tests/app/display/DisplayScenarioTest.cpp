@@ -146,7 +146,8 @@ void switchingBackAndForthKeepsEveryTexture(GameScenario& game) {
         game.press(SDLK_RETURN, KMOD_LALT);
         game.frame();
         ASSERT_FALSE(game.app().isFullScreen());
-        EXPECT_EQ(game.app().getPlacement().picture(), Rect(0, 0, 1024, 768)) << "the window opens at the picture's size";
+        EXPECT_EQ(game.app().getPlacement().picture(), Rect(0, 0, 1024, 768))
+            << "the window opens at the picture's size";
         std::printf("[ measure ] to a window: %.1f ms, GL objects %s\n", game.app().lastModeChangeMs(),
                     game.app().lastModeChangeRebuiltGL() ? "rebuilt" : "kept");
         const Shot windowed = game.screenshot();
