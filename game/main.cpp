@@ -8,12 +8,17 @@
 #include "engine/core/Warnings.h"
 #include "game/CorvaneAndVoskApp.h"
 
+#ifndef CV_INSTALLED_DATA
+#define CV_INSTALLED_DATA "../share/corvane-and-vosk"
+#endif
+
 int main(int, char**) {
     // The logs live in the save folder, which the configuration names.
     DiagnosticLogs::hold();
     Platform::catchTerminationSignals();
-    // Content paths are relative: run from the folder that holds content/.
-    Platform::enterContentRoot();
+    // Content paths are relative: run from the folder that holds content/, which
+    // for an installed copy is under share/ beside its bin/.
+    Platform::enterContentRoot(CV_INSTALLED_DATA);
     CorvaneAndVoskApp app;
     DiagnosticLogs::moveTo(Config::instance().storeFolder());
     app.init();

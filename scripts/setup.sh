@@ -9,6 +9,7 @@ packages=(
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libpng-dev
   libgl-dev libglu1-mesa-dev libzzip-dev zlib1g-dev libtinyxml-dev libutfcpp-dev
   libgtest-dev libbenchmark-dev xvfb xauth xdotool
+  desktop-file-utils appstream dpkg-dev
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev libzip-dev
   fonts-dejavu-core fonts-ebgaramond fonts-linuxlibertine
 )

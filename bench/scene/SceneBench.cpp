@@ -1,6 +1,9 @@
 // A hidden-object scene of the real game: the cost of one frame against bare
 // GL drawing the same pictures, and of entering the scene against decoding its
-// pictures. The game is booted once, as the scenario tests boot it.
+// pictures. The game is booted once, as the scenario tests boot it; with
+// CV_BENCH_FULL_SCREEN=1 it goes full screen at the display's own size, so the
+// frame and its baseline are both drawn scaled to that size, and switching and
+// resizing are measured too.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -13,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/SDLGameApp.h"
+#include "engine/core/LetterboxMapping.h"
 #include "engine/render/GLGraphics.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/ResourceManager.h"
@@ -46,9 +51,20 @@ int stepOfScene(int id) {
     return -1;
 }
 
+bool displaySized() {
+    const char* chosen = std::getenv("CV_BENCH_FULL_SCREEN");
+    return chosen && std::atoi(chosen) != 0;
+}
+
 GameScenario& game() {
-    static GameScenario* scenario = new GameScenario();
+    static GameScenario* scenario = new GameScenario(displaySized());
     return *scenario;
+}
+
+void countWindow(benchmark::State& state) {
+    const LetterboxMapping& placement = game().app().getPlacement();
+    state.counters["window_w"] = placement.windowWidth();
+    state.counters["picture_w"] = placement.picture().w;
 }
 
 // The scene up with its goals chosen; null when the game or the scene is missing.
@@ -143,6 +159,7 @@ void BM_SceneFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["items"] = double(scene->getLiveItems().size());
+    countWindow(state);
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -207,6 +224,7 @@ void rawGLFrame(benchmark::State& state, GLint filter) {
         glFinish();
     }
     state.counters["items"] = double(pictures.placed.size());
+    countWindow(state);
 }
 
 void BM_SceneFrame_RawGLBaseline(benchmark::State& state) { rawGLFrame(state, GL_LINEAR); }
@@ -214,6 +232,51 @@ BENCHMARK(BM_SceneFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasurePr
 
 void BM_SceneFrame_RawGLNearestBaseline(benchmark::State& state) { rawGLFrame(state, GL_NEAREST); }
 BENCHMARK(BM_SceneFrame_RawGLNearestBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Alt+Return twice with the scene up: to a window and back to full screen,
+// each with its first frame. What the player waits for at a switch.
+void BM_FullScreenRoundTrip(benchmark::State& state) {
+    if (!showScene()) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    SDLGameApp& app = game().app();
+    int rebuilt = 0;
+    for (auto _ : state) {
+        for (bool full : {false, true}) {
+            app.setFullScreen(full);
+            rebuilt += app.lastModeChangeRebuiltGL();
+            game().frame(0);
+        }
+        glFinish();
+    }
+    state.counters["rebuilt"] = double(rebuilt) / double(2 * state.iterations());
+}
+BENCHMARK(BM_FullScreenRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(6)->MeasureProcessCPUTime();
+
+// A window resized by the player, between two sizes, each with its first frame.
+void BM_WindowResize(benchmark::State& state) {
+    if (!showScene()) {
+        state.SkipWithError("no scene: build the content with the painted scenes");
+        return;
+    }
+    SDLGameApp& app = game().app();
+    const bool wasFull = app.isFullScreen();
+    app.setFullScreen(false);
+    int rebuilt = 0;
+    for (auto _ : state) {
+        for (const Point& size : {Point(1280, 960), Point(800, 600)}) {
+            app.resizeWindow(size.x, size.y);
+            rebuilt += app.lastModeChangeRebuiltGL();
+            game().frame(0);
+        }
+        glFinish();
+    }
+    app.resizeWindow(1024, 768);
+    app.setFullScreen(wasFull);
+    state.counters["rebuilt"] = double(rebuilt) / double(2 * state.iterations());
+}
+BENCHMARK(BM_WindowResize)->Unit(benchmark::kMillisecond)->Iterations(6)->MeasureProcessCPUTime();
 
 // Entering: the screen built from its story step and launched (item file,
 // rules, pictures, catalogue: every texture uploaded), with or without its

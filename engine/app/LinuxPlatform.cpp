@@ -54,16 +54,20 @@ std::string Platform::executableDir() {
     return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }
 
-std::string Platform::findContentRoot() {
+std::string Platform::findContentRoot(const std::string& installedData) {
     std::string exeDir = executableDir();
     if (!exeDir.empty() && isDirectory(exeDir + "/content")) return exeDir;
+    // Before the working directory: an installed game started from a folder that
+    // happens to hold some content/ must still play its own.
+    if (!exeDir.empty() && !installedData.empty() && isDirectory(exeDir + "/" + installedData + "/content"))
+        return exeDir + "/" + installedData;
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) && isDirectory(std::string(cwd) + "/content")) return cwd;
     return std::string();
 }
 
-bool Platform::enterContentRoot() {
-    std::string root = findContentRoot();
+bool Platform::enterContentRoot(const std::string& installedData) {
+    std::string root = findContentRoot(installedData);
     return !root.empty() && chdir(root.c_str()) == 0;
 }
 

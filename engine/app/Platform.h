@@ -19,14 +19,16 @@ public:
     // Folder of the running executable, without a trailing '/'; empty if unknown.
     static std::string executableDir();
 
-    // The folder holding content/: beside the executable first, then the working
-    // directory. Empty when neither has one.
-    static std::string findContentRoot();
+    // The folder holding content/: beside the executable first, then
+    // `installedData` (relative to the executable's folder: where an installed
+    // copy keeps it, "../share/<game>"), then the working directory. Empty when
+    // none has one.
+    static std::string findContentRoot(const std::string& installedData = std::string());
 
     // Makes the folder holding content/ the working directory, so that content
     // paths ("content/config/config.xml") resolve from anywhere. False when no
     // content/ was found (the working directory is left alone).
-    static bool enterContentRoot();
+    static bool enterContentRoot(const std::string& installedData = std::string());
 
     // SIGTERM and SIGHUP (a desktop logging out, a system shutting down) ask the
     // game to save and leave. The handler only notes the request; the main loop
@@ -39,7 +41,7 @@ public:
     // that Linux window managers do not offer; there is never a request here.
     static void installMaximiseHook() {}
     static bool takeMaximiseRequest() { return false; }
-    // Windows shows the maximise box only while windowed; a fixed-size SDL 1.2
-    // window on Linux has none to show or hide.
+    // Windows shows the maximise box only while windowed; on Linux the window
+    // manager draws the frame, and maximising the resizable window scales the picture.
     static void setMaximiseBox(bool shown) { (void)shown; }
 };

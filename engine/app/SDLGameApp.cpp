@@ -6,6 +6,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +25,28 @@ namespace {
 constexpr int kGraphicsDepth = 1000;
 constexpr int kMaxStep = 30;
 constexpr int kMaxScreenshots = 9998;
+// Room left on the desktop for a window's borders, its title and a panel.
+constexpr Point kWindowFrame(40, 80);
+
+// A texture name made before a mode change still names a texture afterwards only
+// when the change kept the GL context, and with it every texture.
+GLuint markContext() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return name;
+}
+
+bool contextKept(GLuint mark) {
+    if (mark == 0 || glIsTexture(mark) != GL_TRUE) return false;
+    glDeleteTextures(1, &mark);
+    return true;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 bool fileExists(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -73,16 +96,18 @@ void SDLGameApp::setCaption(const char* text) {
 }
 
 void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
-    fullScreen = full;
     width = w;
     height = h;
-    const Uint32 flags = full ? SDL_FULLSCREEN : 0;
 
     // Video alone decides whether there is a window: SDL_Init with audio as well
     // fails as a whole when there is no sound device.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
     sdlStarted = true;
     SDL_InitSubSystem(SDL_INIT_AUDIO);
+
+    // Only before the first mode is set does SDL report the desktop's own size.
+    if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) desktopSize = Point(info->current_w, info->current_h);
+    windowedSize = LetterboxMapping::openingWindowSize(w, h, desktopSize.x, desktopSize.y, kWindowFrame);
 
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(500, 30);
@@ -99,26 +124,75 @@ void SDLGameApp::initVideo(int w, int h, int bitDepth, bool full) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     setWindowIcon();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    screen = setVideoMode(w, h, bitDepth, flags | SDL_OPENGL);
+    fullScreen = full;
+    screen = openMode(full ? fullScreenSize() : windowedSize, bitDepth, full);
     if (!screen) return;
-    graphics->initialise(width, height, kGraphicsDepth);
+    graphics->initialise(placement, kGraphicsDepth);
+}
+
+Point SDLGameApp::fullScreenSize() const {
+    if (fullScreenOverride.x > 0 && fullScreenOverride.y > 0) return fullScreenOverride;
+    // Without a known desktop, the picture's own size is the best guess.
+    return desktopSize.x > 0 && desktopSize.y > 0 ? desktopSize : Point(width, height);
+}
+
+SDL_Surface* SDLGameApp::openMode(const Point& size, int bitDepth, bool full) {
+    const uint32_t flags = SDL_OPENGL | (full ? SDL_FULLSCREEN : SDL_RESIZABLE);
+    SDL_Surface* surface = setVideoMode(size.x, size.y, bitDepth, flags);
+    // The display may give another size than asked; the picture fits what it gave.
+    if (surface) placement = LetterboxMapping(width, height, surface->w, surface->h);
+    return surface;
 }
 
 void SDLGameApp::setFullScreen(bool on) {
-    if (!isVideoModeSupported(width, height, on)) return;
+    const Point size = on ? fullScreenSize() : windowedSize;
+    if (!isVideoModeSupported(size.x, size.y, on)) return;
     if (on == fullScreen) return;
-    // The video surface belongs to SDL; a new mode replaces it (and the GL context).
-    screen = setVideoMode(width, height, 0, (on ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
+    const auto start = std::chrono::steady_clock::now();
+    const GLuint mark = screen ? markContext() : 0;
+    // The video surface belongs to SDL; a new mode replaces it (and perhaps the GL context).
+    screen = openMode(size, 0, on);
     if (!screen) {
         // Refused: without a way back the game would be left with no window.
         std::printf("Unable to switch video mode: %s\n", SDL_GetError());
-        screen = setVideoMode(width, height, 0, (fullScreen ? SDL_FULLSCREEN : 0) | SDL_OPENGL);
-        if (screen) rebuildGL();
+        screen = openMode(fullScreen ? fullScreenSize() : windowedSize, 0, fullScreen);
+        if (screen) afterModeChange(contextKept(mark));
         return;
     }
     fullScreen = on;
-    rebuildGL();
+    afterModeChange(contextKept(mark));
+    modeChangeMs = millisecondsSince(start);
     onVideoModeChanged(width, height, fullScreen);
+}
+
+void SDLGameApp::resizeWindow(int w, int h) {
+    if (fullScreen || !screen || w <= 0 || h <= 0) return;
+    if (w == placement.windowWidth() && h == placement.windowHeight()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const GLuint mark = markContext();
+    SDL_Surface* resized = openMode(Point(w, h), 0, false);
+    if (!resized) {
+        // The old size is still there to go back to.
+        std::printf("Unable to resize the window: %s\n", SDL_GetError());
+        resized = openMode(windowedSize, 0, false);
+        if (!resized) {
+            screen = nullptr;
+            return;
+        }
+    } else {
+        windowedSize = Point(resized->w, resized->h);
+    }
+    screen = resized;
+    afterModeChange(contextKept(mark));
+    modeChangeMs = millisecondsSince(start);
+}
+
+void SDLGameApp::afterModeChange(bool contextSurvived) {
+    modeChangeRebuilt = !contextSurvived;
+    if (contextSurvived)
+        graphics->initialise(placement, kGraphicsDepth);
+    else
+        rebuildGL();
 }
 
 SDL_Surface* SDLGameApp::setVideoMode(int w, int h, int bitDepth, uint32_t flags) {
@@ -126,7 +200,7 @@ SDL_Surface* SDLGameApp::setVideoMode(int w, int h, int bitDepth, uint32_t flags
 }
 
 void SDLGameApp::rebuildGL() {
-    graphics->initialise(width, height, kGraphicsDepth);
+    graphics->initialise(placement, kGraphicsDepth);
 
     resourceManager->releaseGL(ResourceManager::All);
     if (cursorImage) cursorImage->release();
@@ -185,7 +259,12 @@ void SDLGameApp::drawFrame() {
     if (cursorImage && cursorVisible) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        graphics->drawImage(x, y, cursorImage.get(), Color::white);
+        // Drawn through the picture's scale, at the pointer's exact place in it.
+        const PointF at = placement.toLogicalF(Point(x, y));
+        graphics->pushTransform();
+        graphics->translate(at.x, at.y);
+        graphics->drawImage(0, 0, cursorImage.get(), Color::white);
+        graphics->popTransform();
     }
     if (screenshotRequested) {
         screenshotRequested = false;
@@ -201,7 +280,13 @@ void SDLGameApp::processEvents() {
         case SDL_QUIT:
             // The rest of the queue waits for the next frame, in case the game stays.
             quitRequested = true;
+            applyPendingResize();
             return;
+        case SDL_VIDEORESIZE:
+            // Dragging a border sends a stream of sizes; only the last one is set.
+            pendingResize = Point(event.resize.w, event.resize.h);
+            resizePending = true;
+            break;
         case SDL_ACTIVEEVENT:
             if (event.active.state & SDL_APPINPUTFOCUS) handleFocus(event.active.gain != 0);
             break;
@@ -218,6 +303,13 @@ void SDLGameApp::processEvents() {
             break;
         }
     }
+    applyPendingResize();
+}
+
+void SDLGameApp::applyPendingResize() {
+    if (!resizePending) return;
+    resizePending = false;
+    resizeWindow(pendingResize.x, pendingResize.y);
 }
 
 void SDLGameApp::handleFocus(bool gained) {
@@ -273,16 +365,21 @@ void SDLGameApp::handleKey(const SDL_Event& event) {
 void SDLGameApp::warpPointer(const Point& p) {
     mousePosition = p;
     // SDL reports the jump as a motion event, so widgets under the new place hear it.
-    if (hasWindow()) SDL_WarpMouse(Uint16(p.x < 0 ? 0 : p.x), Uint16(p.y < 0 ? 0 : p.y));
+    if (!hasWindow()) return;
+    const Point to = placement.toWindow(p);
+    SDL_WarpMouse(Uint16(std::max(0, to.x)), Uint16(std::max(0, to.y)));
 }
 
 void SDLGameApp::handleMouse(const SDL_Event& event) {
     MouseEvent mouse;
     if (event.type == SDL_MOUSEMOTION) {
-        mouse.x = event.motion.x;
-        mouse.y = event.motion.y;
-        mouse.dx = event.motion.xrel;
-        mouse.dy = event.motion.yrel;
+        const Point window(event.motion.x, event.motion.y);
+        const Point at = placement.toLogical(window);
+        const Point moved = placement.toLogicalMotion(window, Point(event.motion.xrel, event.motion.yrel));
+        mouse.x = at.x;
+        mouse.y = at.y;
+        mouse.dx = moved.x;
+        mouse.dy = moved.y;
         mouse.type = MouseEvent::Moved;
         mouse.buttons = buttonMask(event.motion.state);
         setMousePosition(Point(mouse.x, mouse.y));
@@ -296,8 +393,9 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         if (!pressed) return;
         mouse.type = button == SDL_BUTTON_WHEELUP ? MouseEvent::WheelUp : MouseEvent::WheelDown;
     } else if (button >= SDL_BUTTON_LEFT && button <= SDL_BUTTON_RIGHT) {
-        mouse.x = event.button.x;
-        mouse.y = event.button.y;
+        const Point at = placement.toLogical(Point(event.button.x, event.button.y));
+        mouse.x = at.x;
+        mouse.y = at.y;
         mouse.buttons = buttonMask(uint8_t(SDL_BUTTON(button)));
         mouse.type = pressed ? MouseEvent::Pressed : MouseEvent::Released;
     } else {
@@ -338,13 +436,16 @@ std::string SDLGameApp::takeScreenshot() {
     return std::string();
 }
 
+// The picture as the player sees it, at the window's scale, without the bars.
 void SDLGameApp::saveScreenshot(const std::string& path) {
-    if (!screen || width <= 0 || height <= 0) return;
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+    const Rect& picture = placement.picture();
+    if (!screen || picture.w <= 0 || picture.h <= 0) return;
+    std::vector<uint8_t> pixels(size_t(picture.w) * size_t(picture.h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(picture.x, placement.windowHeight() - picture.y - picture.h, picture.w, picture.h, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
     // GL reads rows bottom-up, which is the order a BMP stores them in.
-    writeBmp32(path, width, height, pixels.data());
+    writeBmp32(path, picture.w, picture.h, pixels.data());
 }
 
 void SDLGameApp::shutdownMedia() {

@@ -9,6 +9,7 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/app/SDLCursorChoice.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/LetterboxMapping.h"
 
 class GLGraphics;
 class Texture;
@@ -52,13 +53,29 @@ public:
     const std::string& getCaption() const { return caption; }
 
     // Opens SDL, the audio device and the window. Without a usable audio device the
-    // window still opens and the game runs silently.
+    // window still opens and the game runs silently. `w` x `h` is the logical
+    // picture every screen draws; the window opens at that size when it fits the
+    // desktop, smaller when not, and full screen takes the desktop's own size.
     void initVideo(int w, int h, int bitDepth, bool full);
     bool hasWindow() const { return screen != nullptr; }
     bool hasAudio() const { return audioOpen; }
 
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen; }
+    // What the player's resizing does: a new window size, the picture scaled into
+    // it. Ignored in full screen.
+    void resizeWindow(int w, int h);
+    // Where the picture sits in the window, and the sizes it was chosen from.
+    const LetterboxMapping& getPlacement() const { return placement; }
+    Point getDesktopSize() const { return desktopSize; }
+    // Full screen takes the desktop's size; a test that reads the picture pixel for
+    // pixel may ask for another (the picture's own) instead.
+    void setFullScreenSize(const Point& size) { fullScreenOverride = size; }
+    Point getWindowedSize() const { return windowedSize; }
+    // Whether the last mode change had to rebuild every GL object (the context
+    // was replaced), and how long the change took.
+    bool lastModeChangeRebuiltGL() const { return modeChangeRebuilt; }
+    double lastModeChangeMs() const { return modeChangeMs; }
     bool isFullScreenSuspended() const { return fullScreenSuspended; }
 
     // Takes ownership; null switches the software cursor off.
@@ -95,6 +112,13 @@ protected:
     virtual SDL_Surface* setVideoMode(int w, int h, int bitDepth, uint32_t flags);
     // After a new GL context: sets up the renderer and rebuilds every GL object.
     void rebuildGL();
+    // Sets the mode for a window of `size` (full screen or resizable) and places
+    // the picture in whatever size the display gave. Null when refused.
+    SDL_Surface* openMode(const Point& size, int bitDepth, bool full);
+    // A mode change done: the renderer follows the new size, and the GL objects
+    // are rebuilt only when the context did not survive.
+    void afterModeChange(bool contextKept);
+    Point fullScreenSize() const;
     // Closes the audio device and SDL once; safe to call again.
     void shutdownMedia();
 
@@ -122,4 +146,15 @@ public:
 
 private:
     SDLCursorChoice cursorChoice;
+
+    void applyPendingResize();
+
+    LetterboxMapping placement;
+    Point desktopSize;
+    Point fullScreenOverride;
+    Point windowedSize;
+    Point pendingResize;
+    bool resizePending = false;
+    bool modeChangeRebuilt = false;
+    double modeChangeMs = 0.0;
 };

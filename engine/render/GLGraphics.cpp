@@ -70,14 +70,21 @@ void setFlatState() {
 } // namespace
 
 void GLGraphics::initialise(int width, int height, int depthRange) {
+    initialise(LetterboxMapping(width, height, width, height), depthRange);
+}
+
+void GLGraphics::initialise(const LetterboxMapping& mapping, int depthRange) {
     HeapPolicy::keepLargeFreedBlocks();
-    windowHeight = height;
+    placement = mapping;
+    const Rect& picture = mapping.picture();
+    unitScale = picture.w == mapping.logicalWidth() && picture.h == mapping.logicalHeight();
     pixelAligned = true;
     glEnable(GL_TEXTURE_2D);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glViewport(0, 0, width, height);
+    // GL counts rows from the bottom of the window.
+    glViewport(picture.x, mapping.windowHeight() - picture.y - picture.h, picture.w, picture.h);
     glClear(GL_COLOR_BUFFER_BIT);
-    setOrtho2DState(width, height, depthRange);
+    setOrtho2DState(mapping.logicalWidth(), mapping.logicalHeight(), depthRange);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     setFlatState();
 
@@ -187,8 +194,8 @@ void GLGraphics::setBlending(bool on) {
 }
 
 bool GLGraphics::texelExact(int w, int h, const RectF& src) const {
-    return pixelAligned && float(w) == std::fabs(src.right - src.left) && float(h) == std::fabs(src.bottom - src.top) &&
-           whole(src.left) && whole(src.top);
+    return unitScale && pixelAligned && float(w) == std::fabs(src.right - src.left) &&
+           float(h) == std::fabs(src.bottom - src.top) && whole(src.left) && whole(src.top);
 }
 
 void GLGraphics::pushTransform() {
@@ -208,7 +215,8 @@ void GLGraphics::drawLine(const PointF& from, const PointF& to, float width, boo
     setColor(color);
     glDisable(GL_TEXTURE_2D);
     if (smooth) glEnable(GL_LINE_SMOOTH);
-    glLineWidth(width);
+    // Line widths are in window pixels; a scaled picture scales them too.
+    glLineWidth(unitScale ? width : float(width * placement.scale()));
     const float z = float(depth);
     glBegin(GL_LINES);
     glVertex3f(from.x, from.y, z);
@@ -216,7 +224,10 @@ void GLGraphics::drawLine(const PointF& from, const PointF& to, float width, boo
     glEnd();
 }
 
-void GLGraphics::setClipRect(int x, int y, int w, int h) { glScissor(x, windowHeight - y - h, w, h); }
+void GLGraphics::setClipRect(int x, int y, int w, int h) {
+    const Rect box = placement.toWindow(Rect(x, y, w, h));
+    glScissor(box.x, placement.windowHeight() - box.y - box.h, box.w, box.h);
+}
 
 void GLGraphics::setClipping(bool on) {
     if (on)

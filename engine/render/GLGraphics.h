@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/core/LetterboxMapping.h"
 #include "engine/render/Graphics.h"
 
 // Graphics on fixed-function OpenGL 1.x in immediate mode, in a 2-D orthographic
-// projection over the window. The only drawing code that talks to GL.
+// projection over the logical picture, which GL scales into its place in the
+// window. The only drawing code that talks to GL.
 class GLGraphics final : public Graphics {
 public:
     GLGraphics() = default;
@@ -14,6 +16,10 @@ public:
     // Sets up the GL state every draw relies on. Call after each creation of the
     // GL context (start-up and video-mode changes) with the window size.
     void initialise(int width, int height, int depth);
+    // The same for a window of another size than the picture: drawing stays in
+    // logical pixels and lands scaled in the mapping's picture; the bars stay clear.
+    void initialise(const LetterboxMapping& placement, int depth);
+    const LetterboxMapping& getPlacement() const { return placement; }
 
     void resetTransform() override;
     void clear() override;
@@ -55,8 +61,10 @@ private:
     // fraction of the software rasteriser's work.
     bool texelExact(int w, int h, const RectF& src) const;
 
-    // Window height from initialise: the scissor box is flipped against it.
-    int windowHeight = 0;
+    // Where the picture sits in the window: clip boxes are scaled and flipped with it.
+    LetterboxMapping placement;
+    // Whether one logical pixel is one window pixel.
+    bool unitScale = true;
     bool stencil = false;
     // Set by the perspective set-up, the only one that tests depth.
     bool depthInUse = false;

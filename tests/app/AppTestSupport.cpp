@@ -28,7 +28,7 @@ bool ProbeApp::open() {
 
 Color ProbeApp::pixel(int x, int y) const {
     // Opaque whatever the visual stores as alpha: tests compare colours.
-    const Color c = GLTestWindow::readWindowPixel(x, y, height);
+    const Color c = GLTestWindow::readWindowPixel(x, y, getPlacement().windowHeight());
     return Color(c.r, c.g, c.b);
 }
 

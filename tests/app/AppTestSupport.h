@@ -42,11 +42,15 @@ public:
     bool open();
     // Pixel at (x, y) of the window, top-left origin, read from the back buffer.
     Color pixel(int x, int y) const;
+    // The window pixel showing logical pixel `p`, wherever the picture sits.
+    Color pixelAt(const Point& p) const { return pixel(getPlacement().toWindow(p).x, getPlacement().toWindow(p).y); }
 
     ManualTickSource ticks;
     bool quitOnRequest = false;
     // Makes every full-screen mode fail, as a display without one would.
     bool refuseFullScreen = false;
+    // Makes every mode change replace the GL context, as some displays do.
+    bool replaceContext = false;
     std::function<void(int&)> changeStep;
     int quitRequests = 0;
     int focusGained = 0;
@@ -58,6 +62,8 @@ public:
 protected:
     SDL_Surface* setVideoMode(int w, int h, int bitDepth, uint32_t flags) override {
         if (refuseFullScreen && (flags & SDL_FULLSCREEN)) return nullptr;
+        // SDL makes a new window, and a new context, whenever the GL flag changes.
+        if (replaceContext && hasWindow()) SDLGameApp::setVideoMode(w, h, bitDepth, flags & ~uint32_t(SDL_OPENGL));
         return SDLGameApp::setVideoMode(w, h, bitDepth, flags);
     }
 };

@@ -253,48 +253,68 @@ TEST_F(MainLoopTest, LosingFocusWindowedPausesTheClockAndRegainingResumesIt) {
 // Alt+Return switches mode; the new context needs every GL object rebuilt: the
 // application's resources, the cursor, then each state bottom to top, released
 // before any is restored. The states hear an all-zero key event.
-TEST_F(MainLoopTest, AltReturnTogglesFullScreenAndRebuildsGLObjects) {
+// Full screen and back; the GL objects are rebuilt only when the display replaced
+// the context, since rebuilding costs a decoding of every picture.
+TEST_F(MainLoopTest, AltReturnTogglesFullScreenAndRebuildsGLObjectsOnlyForANewContext) {
     ProbeState* below = launch("below");
     ProbeState* top = launch("top");
     app->setCursorImage(new ProbeTexture(log));
-    log.clear();
-
-    pushKey(SDLK_RETURN, true, KMOD_LALT);
-    app->runFrame();
-    ASSERT_EQ(top->keys.size(), 1u);
-    EXPECT_EQ(top->keys[0].key, 0u);
-    EXPECT_EQ(top->keys[0].modifiers, 0u);
-    EXPECT_EQ(top->keys[0].type, 0);
-    EXPECT_TRUE(below->keys.empty());
-    if (!app->isFullScreen()) {
-        ASSERT_TRUE(app->hasWindow()) << "a refused mode must leave the window as it was";
-        GTEST_SKIP() << "display has no full-screen mode";
-    }
     const std::vector<std::string> rebuilt = {"cursor:release", "below:release", "top:release",
                                               "cursor:restore", "below:restore", "top:restore"};
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6), rebuilt);
-    EXPECT_EQ(app->videoModeChanges, 1);
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "context replaced" : "context kept");
+        app->replaceContext = replaced;
+        const std::vector<std::string> expected = replaced ? rebuilt : std::vector<std::string>{};
+        const int changesBefore = app->videoModeChanges;
+        const int suspendedBefore = app->suspended;
+        const int restoredBefore = app->restored;
+        top->keys.clear();
+        log.clear();
 
-    // Losing focus in full screen drops to a window; regaining it goes back.
-    pushFocus(false);
-    app->runFrame();
-    EXPECT_FALSE(app->isFullScreen());
-    EXPECT_TRUE(app->isFullScreenSuspended());
-    EXPECT_TRUE(app->getClock()->isPaused());
-    EXPECT_EQ(app->suspended, 1);
-    pushFocus(true);
-    app->runFrame();
-    EXPECT_TRUE(app->isFullScreen());
-    EXPECT_FALSE(app->isFullScreenSuspended());
-    EXPECT_FALSE(app->getClock()->isPaused());
-    EXPECT_EQ(app->restored, 1);
+        pushKey(SDLK_RETURN, true, KMOD_LALT);
+        app->runFrame();
+        ASSERT_EQ(top->keys.size(), 1u);
+        EXPECT_EQ(top->keys[0].key, 0u);
+        EXPECT_EQ(top->keys[0].modifiers, 0u);
+        EXPECT_EQ(top->keys[0].type, 0);
+        EXPECT_TRUE(below->keys.empty());
+        if (!app->isFullScreen()) {
+            ASSERT_TRUE(app->hasWindow()) << "a refused mode must leave the window as it was";
+            GTEST_SKIP() << "display has no full-screen mode";
+        }
+        EXPECT_EQ(app->lastModeChangeRebuiltGL(), replaced);
+        const auto releases = [&] {
+            std::vector<std::string> seen;
+            for (const std::string& entry : log)
+                if (entry.find(":release") != std::string::npos || entry.find(":restore") != std::string::npos)
+                    seen.push_back(entry);
+            log.clear();
+            return seen;
+        };
+        EXPECT_EQ(releases(), expected);
+        EXPECT_EQ(app->videoModeChanges, changesBefore + 1);
 
-    log.clear();
-    pushKey(SDLK_RETURN, true, KMOD_RALT);
-    app->runFrame();
-    EXPECT_FALSE(app->isFullScreen());
-    EXPECT_TRUE(app->hasWindow());
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6), rebuilt);
+        // Losing focus in full screen drops to a window; regaining it goes back.
+        pushFocus(false);
+        app->runFrame();
+        EXPECT_FALSE(app->isFullScreen());
+        EXPECT_TRUE(app->isFullScreenSuspended());
+        EXPECT_TRUE(app->getClock()->isPaused());
+        EXPECT_EQ(app->suspended, suspendedBefore + 1);
+        pushFocus(true);
+        app->runFrame();
+        EXPECT_TRUE(app->isFullScreen());
+        EXPECT_FALSE(app->isFullScreenSuspended());
+        EXPECT_FALSE(app->getClock()->isPaused());
+        EXPECT_EQ(app->restored, restoredBefore + 1);
+
+        log.clear();
+        pushKey(SDLK_RETURN, true, KMOD_RALT);
+        app->runFrame();
+        EXPECT_FALSE(app->isFullScreen());
+        EXPECT_TRUE(app->hasWindow());
+        EXPECT_EQ(releases(), expected);
+    }
 }
 
 // A refused full-screen mode must not leave the game without a window: the
@@ -311,8 +331,8 @@ TEST_F(MainLoopTest, RefusedFullScreenFallsBackToTheWindow) {
     EXPECT_FALSE(app->isFullScreen());
     ASSERT_TRUE(app->hasWindow());
     EXPECT_EQ(app->videoModeChanges, 0) << "the mode did not change";
-    // Setting the old mode again made a new context: GL objects were rebuilt.
-    EXPECT_NE(std::find(log.begin(), log.end(), "paint:restore"), log.end());
+    // GL objects are rebuilt when setting the old mode again made a new context.
+    EXPECT_EQ(std::find(log.begin(), log.end(), "paint:restore") != log.end(), app->lastModeChangeRebuiltGL());
     EXPECT_EQ(app->pixel(512, 384), Color(40, 90, 160));
 
     app->refuseFullScreen = false;
@@ -338,22 +358,29 @@ TEST_F(MainLoopTest, AltReturnKeepsTexturesOutsideTheScreensDrawing) {
     painter->image = pooled->getTexture("FRAME");
     painter->imageAt = Point(600, 400);
     app->setCursorImage(new GLTexture(frame));
-    SDL_WarpMouse(200, 100);
+    app->warpPointer(Point(200, 100));
     SDL_PumpEvents();
 
-    for (bool full : {true, false}) {
-        SCOPED_TRACE(full);
-        pushKey(SDLK_RETURN, true, KMOD_LALT);
-        app->runFrame();
-        if (app->isFullScreen() != full) GTEST_SKIP() << "display has no full-screen mode";
-        SDL_WarpMouse(200, 100);
-        SDL_PumpEvents();
-        app->runFrame();
-        EXPECT_EQ(app->pixel(250, 130), Color(255, 0, 0)) << "cursor";
-        EXPECT_EQ(app->pixel(299, 130), Color(0, 255, 0)) << "cursor";
-        EXPECT_EQ(app->pixel(650, 430), Color(255, 0, 0)) << "pooled texture";
-        EXPECT_EQ(app->pixel(699, 430), Color(0, 255, 0)) << "pooled texture";
-        EXPECT_EQ(app->pixel(100, 700), Color(230, 220, 190));
+    for (bool replaced : {false, true}) {
+        app->replaceContext = replaced;
+        for (bool full : {true, false}) {
+            SCOPED_TRACE(std::string(full ? "full screen" : "window") + (replaced ? ", context replaced" : ""));
+            pushKey(SDLK_RETURN, true, KMOD_LALT);
+            app->runFrame();
+            if (app->isFullScreen() != full) GTEST_SKIP() << "display has no full-screen mode";
+            app->warpPointer(Point(200, 100));
+            SDL_PumpEvents();
+            app->runFrame();
+            // A scaled picture blends the one-pixel green edge with its neighbours.
+            const bool exact = app->getPlacement().isIdentity();
+            const auto red = [&](const Color& c) { return exact ? c == Color(255, 0, 0) : c.r > 200 && c.g < 60; };
+            const auto green = [&](const Color& c) { return exact ? c == Color(0, 255, 0) : c.g > 150 && c.r < 110; };
+            EXPECT_TRUE(red(app->pixelAt(Point(250, 130)))) << "cursor";
+            EXPECT_TRUE(green(app->pixelAt(Point(299, 130)))) << "cursor";
+            EXPECT_TRUE(red(app->pixelAt(Point(650, 430)))) << "pooled texture";
+            EXPECT_TRUE(green(app->pixelAt(Point(699, 430)))) << "pooled texture";
+            EXPECT_EQ(app->pixelAt(Point(100, 700)), Color(230, 220, 190));
+        }
     }
 }
 

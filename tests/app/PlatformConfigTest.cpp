@@ -76,6 +76,32 @@ TEST(Platform, ContentIsFoundInTheWorkingDirectoryWhenNotBesideTheProgram) {
     EXPECT_EQ(found, besideProgram ? Platform::executableDir() : root);
 }
 
+// An installed game keeps its content under share/ beside bin/, reached by a path
+// relative to the program; it wins over a content/ in the working directory.
+TEST(Platform, AnInstalledCopyFindsItsOwnContentBeforeTheWorkingDirectorys) {
+    const std::string root = makeTempDir();
+    const std::string exeDir = Platform::executableDir();
+    ASSERT_FALSE(root.empty());
+    if (isDir(exeDir + "/content")) GTEST_SKIP() << "content beside the test program comes first";
+    Platform::makeDirectories(root + "/share/game/content");
+    Platform::makeDirectories(root + "/elsewhere/content");
+    // From the program's folder up to "/", then down to the temporary prefix.
+    std::string installed;
+    for (char c : exeDir) installed += c == '/' ? "../" : "";
+    installed += root.substr(1) + "/share/game";
+
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir((root + "/elsewhere").c_str()), 0);
+    const std::string found = Platform::findContentRoot(installed);
+    const std::string withoutInstall = Platform::findContentRoot();
+    const std::string missingInstall = Platform::findContentRoot(installed + "-gone");
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_EQ(found, exeDir + "/" + installed);
+    EXPECT_EQ(withoutInstall, root + "/elsewhere");
+    EXPECT_EQ(missingInstall, root + "/elsewhere");
+}
+
 class ConfigTest : public ::testing::Test {
 protected:
     std::string write(const std::string& xml) {

@@ -8,6 +8,7 @@
 
 #include "engine/app/Config.h"
 #include "engine/app/GameClock.h"
+#include "engine/core/LogicalSize.h"
 #include "tests/support/DisplayKeeper.h"
 
 namespace {
@@ -55,9 +56,10 @@ int Shot::count(const Rect& box, const std::function<bool(const Color&)>& test) 
     return n;
 }
 
-GameScenario::GameScenario() : GameScenario(nullptr) {}
+GameScenario::GameScenario(bool displaySizedFullScreen) : GameScenario(nullptr, displaySizedFullScreen) {}
 
-GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare) {
+GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare,
+                           bool displaySizedFullScreen) {
     (void)displayKept;
     const char* content = std::getenv("CV_CONTENT");
     if (!content || data.path().empty()) return;
@@ -77,6 +79,7 @@ GameScenario::GameScenario(const std::function<void(const std::string& storePath
     game->getClock()->setTickSource(&ticks);
     game->getClock()->start();
     game->setFrameDelay(0);
+    if (!displaySizedFullScreen) game->setFullScreenSize(Point(LogicalSize::width, LogicalSize::height));
     game->init();
     if (!game->hasWindow()) return;
     // Whatever the window system reported while the window appeared is not the test's input.

@@ -39,16 +39,20 @@ private:
 // the generated content (CV_CONTENT), a fresh user-data folder, SDL's disk audio
 // driver writing into that folder, and a game clock that moves only with frames.
 // Input goes through SDL's event queue, so the game sees real events. The window
-// is the game's logical size, so logical and window coordinates are the same.
+// is the game's logical size, so logical and window coordinates are the same;
+// full screen too, unless the scenario asks for the display's own size.
 class GameScenario final {
 public:
     // Game time a frame stands for by default: the longest step the loop allows.
     static constexpr int kFrameMs = 30;
 
-    GameScenario();
+    // At full screen the game fills the display; by default the tests ask for a
+    // 1024 x 768 full screen so that their coordinates stay one to one.
+    explicit GameScenario(bool displaySizedFullScreen = false);
     // `prepare` runs once the user-data folder is set, before the game starts,
     // with the path the store will have: to start on a store of the test's own.
-    explicit GameScenario(const std::function<void(const std::string& storePath)>& prepare);
+    explicit GameScenario(const std::function<void(const std::string& storePath)>& prepare,
+                          bool displaySizedFullScreen = false);
     ~GameScenario();
     GameScenario(const GameScenario&) = delete;
     GameScenario& operator=(const GameScenario&) = delete;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Black-box check of the real executable with a fresh user-data folder: it opens
 # its window and shows the studio logo, then the intro (checked through F8
-# screenshots, ScrShot1.bmp and ScrShot2.bmp, 1024x768); Alt+F4 (the same quit
+# screenshots, ScrShot1.bmp upwards: the picture as shown, 1024x768 or
+# scaled to the full-screen desktop with its shape kept); Alt+F4 (the same quit
 # request as closing the window) asks whether to leave, and Return (yes) ends it
 # with exit code 0, leaving the settings
 # store with the bytes it was created with; and SDL's disk audio driver records
@@ -63,37 +64,53 @@ bmp_size() {  # width height bits of a BMP file
   od -An -t d4 -j 18 -N 8 "$1" | tr -s ' ' | sed 's/^ //' | tr '\n' ' '
   od -An -t d2 -j 28 -N 2 "$1" | tr -d ' '
 }
-# Sum of the three colour bytes of pixel (x, y), top-left origin, of a 32-bit bottom-up BMP.
+# Sum of the three colour bytes at logical pixel (x, y) of the 1024x768 picture,
+# top-left origin, in a 32-bit bottom-up BMP of the picture at any scale.
 brightness() {
-  local file=$1 x=$2 y=$3 offset
+  local file=$1 x=$2 y=$3 offset w h
   offset=$(od -An -t u4 -j 10 -N 4 "$file" | tr -d ' ')
-  od -An -t u1 -j $((offset + ((767 - y) * 1024 + x) * 4)) -N 3 "$file" | awk '{ print $1 + $2 + $3 }'
+  read -r w h _ <<<"$(bmp_size "$file")"
+  x=$((x * w / 1024))
+  y=$((y * h / 768))
+  od -An -t u1 -j $((offset + ((h - 1 - y) * w + x) * 4)) -N 3 "$file" | awk '{ print $1 + $2 + $3 }'
 }
 shoot() {  # n: takes ScrShotn.bmp and checks its size
   xdotool key F8
   wait_for "[ -s '$shots/ScrShot$1.bmp' ]" 50 || fail "ScrShot$1.bmp was not written"
   sleep 0.3
   read -r w h bits <<<"$(bmp_size "$shots/ScrShot$1.bmp")"
-  [ "$w" = 1024 ] && [ "$h" = 768 ] || fail "ScrShot$1.bmp is ${w}x${h}"
+  [ $((w * 3)) = $((h * 4)) ] || fail "ScrShot$1.bmp is ${w}x${h}, not the picture's shape"
   [ "$bits" = 32 ] || fail "ScrShot$1.bmp has $bits bits per pixel"
 }
 
-shoot 1
-logo="$shots/ScrShot1.bmp"
-[ "$(brightness "$logo" 300 500)" -gt 550 ] || fail "no paper card of the logo in ScrShot1.bmp"
-[ "$(brightness "$logo" 20 20)" -lt 30 ] || fail "the logo is not on black in ScrShot1.bmp"
-echo "ScrShot1.bmp: the logo"
+# The logo fades in; a slow rasteriser may need a second look before the card shows.
+n=0
+for _ in 1 2 3; do
+  n=$((n + 1))
+  shoot $n
+  [ "$(brightness "$shots/ScrShot$n.bmp" 300 500)" -gt 550 ] && break
+  sleep 0.5
+done
+logo="$shots/ScrShot$n.bmp"
+[ "$(brightness "$logo" 300 500)" -gt 550 ] || fail "no paper card of the logo in ScrShot$n.bmp"
+[ "$(brightness "$logo" 20 20)" -lt 30 ] || fail "the logo is not on black in ScrShot$n.bmp"
+echo "ScrShot$n.bmp: the logo"
 # The logo lasts under five seconds; the intro follows with its night pictures.
 sleep 6
-shoot 2
-[ "$(brightness "$shots/ScrShot2.bmp" 512 100)" -lt 250 ] || fail "no night sky of the intro in ScrShot2.bmp"
-echo "ScrShot2.bmp: the intro"
+n=$((n + 1))
+shoot $n
+[ "$(brightness "$shots/ScrShot$n.bmp" 512 100)" -lt 250 ] || fail "no night sky of the intro in ScrShot$n.bmp"
+echo "ScrShot$n.bmp: the intro"
 
 xdotool key alt+F4 2>/dev/null
-# The game asks first; Return answers yes once the question has opened.
-sleep 1.5
-xdotool key Return 2>/dev/null
-for _ in $(seq 100); do
+# The game asks first; Return answers yes once the question has opened, which
+# takes longer on a slow software rasteriser drawing a large full screen.
+for _ in $(seq 10); do
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool key Return 2>/dev/null
+done
+for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

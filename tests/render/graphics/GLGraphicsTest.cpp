@@ -420,3 +420,38 @@ TEST_F(GLGraphicsTest, OnlyOneToOneDrawsSkipFiltering) {
     for (int x = 0; x < 4; ++x)
         EXPECT_TRUE(pixelIs(w, 100 + x, 100, x % 2 ? Color::white : Color(0, 0, 0))) << "texel " << x;
 }
+
+// A picture scaled into a larger window: drawing stays in logical pixels and
+// lands at twice the size between bars, clip boxes follow it, and pictures drawn
+// one to one in logical pixels are filtered, since they no longer are on screen.
+TEST_F(GLGraphicsTest, ScaledPictureLandsInItsPlaceWithClipsAndFiltering) {
+    const GLTestWindow& w = *window;
+    g.initialise(LetterboxMapping(512, 256, 1024, 768), 1000);
+    g.clear();
+    g.fillRect(0, 0, 512, 256, kGreen);
+    EXPECT_TRUE(pixelIs(w, 0, 128, kGreen));
+    EXPECT_TRUE(pixelIs(w, 1023, 639, kGreen));
+    EXPECT_TRUE(pixelIs(w, 500, 127, kBlack)) << "bar above";
+    EXPECT_TRUE(pixelIs(w, 500, 640, kBlack)) << "bar below";
+
+    g.setClipRect(10, 10, 50, 20);
+    int box[4];
+    w.scissorBox(box);
+    EXPECT_EQ(std::vector<int>(box, box + 4), (std::vector<int>{20, 768 - 148 - 40, 100, 40}));
+    g.setClipping(true);
+    g.fillRect(0, 0, 512, 256, kBlue);
+    g.setClipping(false);
+    EXPECT_TRUE(pixelIs(w, 20, 148, kBlue));
+    EXPECT_TRUE(pixelIs(w, 119, 187, kBlue));
+    EXPECT_TRUE(pixelIs(w, 120, 187, kGreen));
+    EXPECT_TRUE(pixelIs(w, 20, 188, kGreen));
+
+    auto* image = new SDLSurfaceImage(4, 1);
+    for (int x = 0; x < 4; ++x) image->setPixel(x, 0, x % 2 ? Color::white : Color(0, 0, 0, 255));
+    GLTexture stripes(image, nullptr);
+    g.clear();
+    g.drawImage(100, 100, &stripes, Color::white);
+    EXPECT_GT(greysInRow(w, 196, 329, 16), 0) << "scaled, so filtered";
+
+    g.initialise(1024, 768, 1000);
+}

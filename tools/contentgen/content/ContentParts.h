@@ -10,6 +10,9 @@ bool writeFonts(const std::string& contentRoot);      // fonts/*.fnt and their p
 bool writeCataloguePictures(const std::string& contentRoot);  // every texture of the resource catalogue
 bool writeCursors(const std::string& contentRoot);    // images/cursors/pointer.png, hand.png
 bool writeIcon(const std::string& contentRoot);       // icon/CVIcon.bmp
+// The same icon for desktop menus, outside the content tree: one PNG per size in
+// the icon-theme layout, <folder>/<size>x<size>/apps/<name>.png.
+bool writeDesktopIcons(const std::string& folder, const std::string& name);
 bool writeObjectSamples(const std::string& contentRoot);  // images/objects/<id>.png
 bool writeCredits(const std::string& contentRoot);    // CREDITS
 bool writeAnimations(const std::string& contentRoot);  // dialog, hint and main-menu animations and their sprites
@@ -23,4 +26,5 @@ inline constexpr int kDefaultButtonWidth = 200;
 inline constexpr int kDefaultButtonHeight = 58;
 inline constexpr int kCursorSize = 32;
 inline constexpr int kIconSize = 32;
+inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr int kObjectSampleSize = 120;
