@@ -57,7 +57,7 @@ bool displaySized() {
 }
 
 GameScenario& game() {
-    static GameScenario* scenario = new GameScenario(displaySized());
+    static GameScenario* scenario = new GameScenario(displaySized() ? GameScenario::FullScreen::DisplaySized : GameScenario::FullScreen::Logical);
     return *scenario;
 }
 

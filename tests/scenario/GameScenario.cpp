@@ -56,10 +56,9 @@ int Shot::count(const Rect& box, const std::function<bool(const Color&)>& test) 
     return n;
 }
 
-GameScenario::GameScenario(bool displaySizedFullScreen) : GameScenario(nullptr, displaySizedFullScreen) {}
+GameScenario::GameScenario(FullScreen fullScreen) : GameScenario(nullptr, fullScreen) {}
 
-GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare,
-                           bool displaySizedFullScreen) {
+GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare, FullScreen fullScreen) {
     (void)displayKept;
     const char* content = std::getenv("CV_CONTENT");
     if (!content || data.path().empty()) return;
@@ -79,7 +78,7 @@ GameScenario::GameScenario(const std::function<void(const std::string& storePath
     game->getClock()->setTickSource(&ticks);
     game->getClock()->start();
     game->setFrameDelay(0);
-    if (!displaySizedFullScreen) game->setFullScreenSize(Point(LogicalSize::width, LogicalSize::height));
+    if (fullScreen == FullScreen::Logical) game->setFullScreenSize(Point(LogicalSize::width, LogicalSize::height));
     game->init();
     if (!game->hasWindow()) return;
     // Whatever the window system reported while the window appeared is not the test's input.

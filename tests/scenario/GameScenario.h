@@ -48,11 +48,12 @@ public:
 
     // At full screen the game fills the display; by default the tests ask for a
     // 1024 x 768 full screen so that their coordinates stay one to one.
-    explicit GameScenario(bool displaySizedFullScreen = false);
+    enum class FullScreen { Logical, DisplaySized };
+    explicit GameScenario(FullScreen fullScreen = FullScreen::Logical);
     // `prepare` runs once the user-data folder is set, before the game starts,
     // with the path the store will have: to start on a store of the test's own.
     explicit GameScenario(const std::function<void(const std::string& storePath)>& prepare,
-                          bool displaySizedFullScreen = false);
+                          FullScreen fullScreen = FullScreen::Logical);
     ~GameScenario();
     GameScenario(const GameScenario&) = delete;
     GameScenario& operator=(const GameScenario&) = delete;

@@ -216,7 +216,7 @@ void aResizedWindowScalesThePicture(GameScenario& game) {
 
 // One boot of the game for all three parts: reaching the menu is most of the time.
 TEST_F(DisplayScenario, FullScreenSwitchingAndResizing) {
-    GameScenario game(true);
+    GameScenario game(GameScenario::FullScreen::DisplaySized);
     ASSERT_TRUE(game.booted());
     ASSERT_TRUE(reachMenu(game));
     {
