@@ -22,6 +22,7 @@
 #include "game/scenescreen/HintButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
+#include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
 #include "tests/support/FileBytes.h"
@@ -198,6 +199,9 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
 }
 
 TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
+    // The docks end with a word from Vosk over the scene.
+    DialogStepPlayer dialogs;
+    player.setSubScreenPlayer([&](std::string& reason) { return dialogs.play(game, reason); });
     for (int sceneId : {1, 2, 3}) {
         SCOPED_TRACE("scene " + std::to_string(sceneId));
         const int step = stepOfScene(sceneId);
