@@ -18,6 +18,7 @@
 #include "game/flow/GameFlow.h"
 #include "game/flow/StepAttributes.h"
 #include "game/journal/JournalScreen.h"
+#include "game/menus/PauseMenu.h"
 #include "game/minigames/MgMemory.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/LiveItem.h"
@@ -191,31 +192,48 @@ TEST_F(SceneScreenScenario, PressAfterAMessageActsOnWhatIsUnderThePointerNow) {
     EXPECT_EQ(count("SCENE_ITEM_MISSED"), 1);
 }
 
-// Focus goes while the scene fades out for the journal, and comes back: the
-// journal still opens over the scene, and the scene comes back after it.
-TEST_F(SceneScreenScenario, JournalAskedForWhileFocusGoesStillOpens) {
+// Focus goes while the scene leaves for the journal or the pause menu, and
+// comes back: what was asked for still opens over the scene, and the scene
+// comes back after it.
+TEST_F(SceneScreenScenario, JournalOrMenuAskedForWhileFocusGoesStillOpens) {
     SmallScene small(game.dataRoot(), kCrateSearch);
     CVScene* scene = show(small);
     const struct {
-        int lostAfterMs, backAfterMs;
-    } cases[] = {{0, 200}, {200, 100}, {30, 1000}};
+        bool journal;
+        int lostAfterMs;  // -1: in the frame of the click itself
+        int backAfterMs;
+    } cases[] = {{true, -1, 200}, {true, 0, 200}, {true, 200, 100}, {true, 30, 1000}, {false, -1, 300}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("focus lost after " + std::to_string(c.lostAfterMs) + " ms");
-        game.clickCentre(scene->getJournalButton()->getRect());
+        SCOPED_TRACE(std::string(c.journal ? "journal" : "menu") + ", focus lost after " +
+                     std::to_string(c.lostAfterMs) + " ms");
+        game.clickCentre((c.journal ? scene->getJournalButton() : scene->getMenuButton())->getRect());
+        if (c.lostAfterMs < 0) game.focus(false);
         game.frame();
-        ASSERT_EQ(scene->getPhase(), ScreenBase::Leaving);
-        if (c.lostAfterMs) game.run(c.lostAfterMs);
-        game.focus(false);
+        ASSERT_NE(scene->getPhase(), ScreenBase::Idle);
+        if (c.lostAfterMs >= 0) {
+            game.run(c.lostAfterMs);
+            game.focus(false);
+        }
         game.run(c.backAfterMs);
         game.focus(true);
-        ASSERT_TRUE(game.runUntil([&] { return game.find<JournalScreen>() != nullptr; }, 3000))
-            << "no journal; screens: " << game.topScreen();
-        EXPECT_EQ(game.screens().front(), "SCENE");
-        // The journal's tick closes it; the scene is back as it was.
-        JournalScreen* journal = game.find<JournalScreen>();
-        ASSERT_TRUE(game.runUntil([&] { return journal->getPhase() == ScreenBase::Idle; }, 3000));
-        journal->close(0, true);
+        if (c.journal) {
+            ASSERT_TRUE(game.runUntil([&] { return game.find<JournalScreen>() != nullptr; }, 3000))
+                << "no journal; on top: " << game.topScreen();
+            EXPECT_EQ(game.screens().front(), "SCENE");
+            JournalScreen* journal = game.find<JournalScreen>();
+            ASSERT_TRUE(game.runUntil([&] { return journal->getPhase() == ScreenBase::Idle; }, 3000));
+            journal->close(0, true);
+        } else {
+            ASSERT_TRUE(game.runUntil([&] { return game.find<PauseMenu>() != nullptr; }, 3000))
+                << "no pause menu; on top: " << game.topScreen();
+            EXPECT_EQ(game.screens().front(), "SCENE");
+            PauseMenu* menu = game.find<PauseMenu>();
+            ASSERT_TRUE(game.runUntil([&] { return menu->getButton(PauseMenu::ContinueButton) != nullptr; }, 3000));
+            game.run(300);
+            game.clickCentre(menu->getButton(PauseMenu::ContinueButton)->getRect());
+        }
         ASSERT_TRUE(game.runUntil([&] { return game.onTop("SCENE") && scene->getPhase() == ScreenBase::Idle; }, 3000));
+        game.run(100);
     }
     EXPECT_EQ(groupOf(small, "crate"), 2);
 }
