@@ -224,6 +224,7 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         EXPECT_EQ(profile->scenePhase, 0);
         EXPECT_EQ(storedProgress(game.storePath(), profile->name).completedSteps, completedBefore + 1);
     }
+    EXPECT_FALSE(dialogs.getLines().empty()) << "no scene showed its dialog";
 }
 
 std::string mainMenuName() {
