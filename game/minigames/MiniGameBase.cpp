@@ -12,6 +12,7 @@
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
+#include "game/flow/SubScreenCode.h"
 #include "game/minigames/MiniGameMessageScreen.h"
 #include "game/minigames/MotionSubdivider.h"
 #include "game/minigames/PuzzleExits.h"
@@ -173,6 +174,8 @@ void MiniGameBase::onLeft(int result) {
     case MiniGameCode::Leave:
     case MiniGameCode::ContinueStory:
     case MiniGameCode::Exit:
+        // Solved or skipped over another screen: that screen goes on from here.
+        if (popOnLeave && result != MiniGameCode::Leave) resultCode = SubScreenCode::Done;
         handBack(destinationFor(result));
         break;
     default:

@@ -126,15 +126,18 @@ void HOScene::startPendingPhase() {
 
 void HOScene::activate(GameApp& app) {
     ScreenBase::activate(app);
-    if (!subScreen) return;
-    const std::vector<GameState*>& states = app.getStates();
-    // Another screen shown over the sub-screen has gone: it is still up.
-    if (std::find(states.begin(), states.end(), subScreen) != states.end()) return;
-    // The sub-screen has just left the stack and lives until the end of the frame.
-    const ScreenBase* screen = dynamic_cast<const ScreenBase*>(subScreen);
-    const int result = screen ? screen->getResultCode() : int(SubScreenDone);
+    if (!subScreenUp) return;
     subScreen = nullptr;
-    if (result == SubScreenDone) subScreenReturned();
+    // The screen over the scene has just been popped, which retires it before
+    // the scene hears of it: the phase's screen, or a fresh copy in its place.
+    const std::vector<GameState*>& gone = app.getRetiredStates();
+    const ScreenBase* screen = gone.empty() ? nullptr : dynamic_cast<const ScreenBase*>(gone.back());
+    const int result = screen ? screen->getResultCode() : int(SubScreenDone);
+    // Another ending may be a restart whose fresh copy comes up at once; when
+    // none does, the scene stays where it was (onUpdate).
+    if (result != SubScreenDone) return;
+    subScreenUp = false;
+    subScreenReturned();
 }
 
 void HOScene::subScreenReturned() {
@@ -147,6 +150,8 @@ void HOScene::subScreenReturned() {
 }
 
 void HOScene::onUpdate(int dt) {
+    // Only the top screen runs a frame: no screen of a phase is over the scene.
+    subScreenUp = false;
     retiredItems.clear();
     updatingRenderers = true;
     for (const auto& entry : liveItems)
@@ -173,7 +178,8 @@ LiveItem* HOScene::itemAt(int x, int y) const {
 }
 
 void HOScene::mousePressed(MouseEvent& event) {
-    if (!hovered) hovered = itemAt(event.x, event.y);
+    // What is under the pointer now: it may have moved while a message or another screen lay over the scene.
+    hovered = itemAt(event.x, event.y);
     ItemRenderer* renderer = hovered ? hovered->renderer.get() : nullptr;
     if (renderer && renderer->isEnabled() && takesPress(*hovered))
         renderer->setState(ItemRenderer::Pressed);
@@ -399,6 +405,8 @@ void HOScene::advancePhase() {
 bool HOScene::startScreenPhase(const SceneScreenDescription& description) {
     StepAttributes attributes;
     for (const auto& attribute : description.attributes) attributes.set(attribute.first, attribute.second);
+    // Shown over the scene, it only goes away when done: the story moves on with the scene.
+    attributes.set("noPushOnLeave", "1");
     std::unique_ptr<GameState> screen = GameFlow::instance().createScreen(description.type, attributes);
     GameApp* app = GameApp::instance();
     if (!screen || !app) {
@@ -415,6 +423,7 @@ bool HOScene::startScreenPhase(const SceneScreenDescription& description) {
         sub->setLeaveTransition(fades ? makeFade(false) : new EmptyTransition());
     }
     subScreen = screen.release();
+    subScreenUp = true;
     app->launchState(subScreen);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/gui/AnimationPlayer.h"
 #include "engine/gui/ScreenBase.h"
+#include "game/flow/SubScreenCode.h"
 #include "game/scene/ItemRendererOwner.h"
 #include "game/scene/LiveItem.h"
 #include "game/scene/SceneMechanics.h"
@@ -27,7 +28,7 @@ struct ItemDefinition;
 // restart or a profile switch.
 class HOScene : public ScreenBase, public ItemRendererOwner {
 public:
-    enum { SubScreenDone = 10000 };
+    enum { SubScreenDone = SubScreenCode::Done };
     // Groups whose items are drawn and hit-tested, in the order they are gathered.
     static constexpr int liveGroups[5] = {6, 1, 2, 4, 5};
 
@@ -144,6 +145,9 @@ private:
     std::vector<const ItemDefinition*> collecting;
     LiveItem* hovered = nullptr;
     GameState* subScreen = nullptr;
+    // A screen phase's screen, or a fresh copy that took its place (a restarted
+    // puzzle), lies over the scene.
+    bool subScreenUp = false;
     AnimationPlayer animationPlayer;
     uint8_t hoverTracking = 0;
     bool phasePending = false;

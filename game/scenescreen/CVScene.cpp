@@ -33,6 +33,7 @@
 #include "game/scene/ItemRendererFactory.h"
 #include "game/scene/SceneItemRenderers.h"
 #include "game/scenescreen/HintButton.h"
+#include "game/scenescreen/PanelPressGuard.h"
 #include "game/scenescreen/SceneGoalList.h"
 #include "game/scenescreen/TutorialMessage.h"
 
@@ -174,6 +175,10 @@ void CVScene::createWidgets() {
     hintButton->setCount(assist.hintCount());
     const Rect& r = hintButton->getRect();
     assist.setHintButtonCentre(Point(r.x + r.w / 2, r.y + r.h / 2));
+    // Under the goal list and the buttons, over the scene's own press catcher.
+    auto* guard = new PanelPressGuard(panel);
+    setDepth(guard, kGoalListZ);
+    addWidget(guard);
 }
 
 void CVScene::addButtons() {
@@ -201,6 +206,9 @@ void CVScene::startMusic() {
 
 void CVScene::activate(GameApp& app) {
     HOScene::activate(app);
+    // Shown again while still leaving (a pause overlay for lost focus has
+    // gone): the leave goes on, and the menu or journal asked for still opens.
+    if (phase == Leaving) return;
     // Back from the pause menu: the menu button closed this screen without a
     // fade and with input off; the scene goes on as before.
     if (getResultCode() == ResultPause) {
@@ -273,12 +281,14 @@ Rect CVScene::hintEffectRect() const {
     return effect->getRect();
 }
 
-void CVScene::showTutorial(const char* labelId, const Point& at) {
-    if (tutorial) return;
+bool CVScene::showTutorial(const char* labelId, const Point& at) {
+    // One message at a time; the other waits its turn.
+    if (tutorial) return false;
     tutorial = new TutorialMessage(labelId, at, this, TutorialDialogId);
     addWidget(tutorial);
     // The player is pointed at the hint button when stuck: it glows until used.
     if (std::string(labelId) == SceneAssist::kIdleTutorial && hintButton) hintButton->setGlow(true);
+    return true;
 }
 
 void CVScene::messageDialogClosed(int dialogId, int result) {

@@ -55,7 +55,7 @@ public:
 
     void playSceneSound(const char* soundId) override;
     void showHintCount(int count) override;
-    void showTutorial(const char* labelId, const Point& at) override;
+    bool showTutorial(const char* labelId, const Point& at) override;
     void showHint(const Rect& itemBounds) override;
 
     // Where the penalty moves the pointer; the application's warp by default.

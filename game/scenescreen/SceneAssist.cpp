@@ -47,18 +47,26 @@ bool SceneAssist::useHint(const std::vector<Rect>& remaining) {
     return true;
 }
 
+void SceneAssist::offerTutorial(uint32_t bit, const char* labelId, const Point& at) {
+    if (tutorialShown(bit) || !listener.showTutorial(labelId, at)) return;
+    markTutorial(bit);
+}
+
 void SceneAssist::goalListChanged(const Rect* firstHintItem) {
-    if (!firstHintItem || tutorialShown(kHintItemTutorialShown)) return;
-    markTutorial(kHintItemTutorialShown);
-    listener.showTutorial(kHintItemTutorial, Point(firstHintItem->x + firstHintItem->w / 2,
-                                                   firstHintItem->y + firstHintItem->h / 2));
+    // With the spare gone there is nothing left to point at.
+    hintItemLessonWaiting = firstHintItem && !tutorialShown(kHintItemTutorialShown);
+    if (!hintItemLessonWaiting) return;
+    hintItemLessonAt = Point(firstHintItem->x + firstHintItem->w / 2, firstHintItem->y + firstHintItem->h / 2);
+    offerTutorial(kHintItemTutorialShown, kHintItemTutorial, hintItemLessonAt);
+    hintItemLessonWaiting = !tutorialShown(kHintItemTutorialShown);
 }
 
 void SceneAssist::update(int dt) {
     if (dt > 0) idleTime += uint64_t(dt);
-    if (idleTime > kIdleTutorialMs && !tutorialShown(kIdleTutorialShown)) {
-        markTutorial(kIdleTutorialShown);
-        listener.showTutorial(kIdleTutorial, hintButtonCentre);
+    if (idleTime > kIdleTutorialMs) offerTutorial(kIdleTutorialShown, kIdleTutorial, hintButtonCentre);
+    if (hintItemLessonWaiting) {
+        offerTutorial(kHintItemTutorialShown, kHintItemTutorial, hintItemLessonAt);
+        hintItemLessonWaiting = !tutorialShown(kHintItemTutorialShown);
     }
     penalty.update(dt);
 }

@@ -15,7 +15,8 @@ public:
     virtual ~SceneAssistListener() = default;
     virtual void playSceneSound(const char* soundId) = 0;
     virtual void showHintCount(int count) = 0;
-    virtual void showTutorial(const char* labelId, const Point& at) = 0;
+    // False when it cannot be shown now (another message is up).
+    virtual bool showTutorial(const char* labelId, const Point& at) = 0;
     // Point the player at an item still to be found.
     virtual void showHint(const Rect& itemBounds) = 0;
 };
@@ -65,6 +66,9 @@ public:
 private:
     bool tutorialShown(uint32_t bit) const;
     void markTutorial(uint32_t bit);
+    // Shows a one-time message unless it has been shown; its mark is set only
+    // once it is really up, so a message that must wait is not lost.
+    void offerTutorial(uint32_t bit, const char* labelId, const Point& at);
 
     SceneAssistListener& listener;
     MissPenalty::Random random;
@@ -72,4 +76,7 @@ private:
     PlayerProfile* profile = nullptr;
     Point hintButtonCentre;
     uint64_t idleTime = 0;
+    // Where the spare-hint lesson points while it waits for its turn.
+    bool hintItemLessonWaiting = false;
+    Point hintItemLessonAt;
 };

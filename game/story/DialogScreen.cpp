@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
+#include "game/flow/SubScreenCode.h"
 #include "game/flow/StoryStepParameters.h"
 #include "game/story/Dialog.h"
 
@@ -113,7 +114,8 @@ void DialogScreen::dialogFinished(int tag) {
 
 void DialogScreen::actionFinished(int id) {
     (void)id;
-    close(0, true);
+    // Only an overlay fades out this way: the screen beneath goes on.
+    close(SubScreenCode::Done, true);
 }
 
 void DialogScreen::onUpdate(int dt) {

@@ -157,6 +157,12 @@ bool ScenePlayer::dismissTutorial() {
     return game.runUntil([&] { return s->getTutorial() == nullptr; }, 3000);
 }
 
+bool ScenePlayer::playSubScreen(std::string& reason) {
+    if (subScreenPlayer) return subScreenPlayer(reason);
+    reason = "no player for \"" + game.topScreen() + "\"";
+    return false;
+}
+
 bool ScenePlayer::finishScene(int maxMs) {
     CVScene* const start = scene();
     if (!start) {
@@ -166,7 +172,17 @@ bool ScenePlayer::finishScene(int maxMs) {
     int spent = 0;
     while (spent < maxMs) {
         CVScene* s = scene();
-        if (s != start) return true;
+        if (s != start) {
+            const std::vector<GameState*>& states = game.app().getStates();
+            if (std::find(states.begin(), states.end(), start) == states.end()) return true;
+            // A screen of one of the scene's phases lies over it.
+            std::string reason;
+            if (!playSubScreen(reason)) {
+                problem = "the screen over the scene: " + reason;
+                return false;
+            }
+            continue;
+        }
         if (s->getPhase() != ScreenBase::Idle) {
             game.frame();
             spent += GameScenario::kFrameMs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ struct LiveItem;
 // has ended and the story has moved on.
 class ScenePlayer final {
 public:
+    // Plays a screen a scene's phase shows over it until it has gone; false
+    // with the reason when it got stuck.
+    using SubScreenPlayer = std::function<bool(std::string& problem)>;
+
     explicit ScenePlayer(GameScenario& game);
     ~ScenePlayer();
     ScenePlayer(const ScenePlayer&) = delete;
@@ -39,8 +44,12 @@ public:
     // The live entries of the items still to be found.
     std::vector<LiveItem*> goals() const;
 
-    // Clicks goals until the scene has left the stack; false when a goal
-    // cannot be reached or `maxMs` of game time pass first.
+    // Who plays the screens the scene shows over itself; by default nobody.
+    void setSubScreenPlayer(SubScreenPlayer player) { subScreenPlayer = std::move(player); }
+
+    // Clicks goals, and has the screens the scene shows over itself played,
+    // until the scene has left the stack; false when a goal cannot be reached,
+    // a screen over it is not played, or `maxMs` of game time pass first.
     bool finishScene(int maxMs);
     // Presses the OK button of a tutorial message that is up; false when none is.
     bool dismissTutorial();
@@ -54,6 +63,7 @@ private:
     // Frames until a click would reach the screen (see the .cpp).
     void settle();
     Texture* pictureOf(const ItemDefinition& item);
+    bool playSubScreen(std::string& reason);
 
     GameScenario& game;
     // Item pictures by path, loaded once with their alpha.
@@ -61,4 +71,5 @@ private:
     int clicks = 0;
     int goalClicks = 0;
     std::string problem;
+    SubScreenPlayer subScreenPlayer;
 };

@@ -22,6 +22,7 @@
 #include "game/scenescreen/HintButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
+#include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
 #include "tests/support/FileBytes.h"
@@ -212,6 +213,9 @@ TEST_F(ScenePlayerScenario, HintShowsItsEffectOverAGoalAndSpendsOneHint) {
 }
 
 TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
+    // The docks end with a word from Vosk over the scene.
+    DialogStepPlayer dialogs;
+    player.setSubScreenPlayer([&](std::string& reason) { return dialogs.play(game, reason); });
     for (int sceneId : {1, 2, 3}) {
         SCOPED_TRACE("scene " + std::to_string(sceneId));
         const int step = stepOfScene(sceneId);
@@ -234,6 +238,7 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
         EXPECT_EQ(profile->scenePhase, 0);
         EXPECT_EQ(storedProgress(game.storePath(), profile->name).completedSteps, completedBefore + 1);
     }
+    EXPECT_FALSE(dialogs.getLines().empty()) << "no scene showed its dialog";
 }
 
 std::string mainMenuName() {

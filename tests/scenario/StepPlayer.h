@@ -3,6 +3,7 @@
 #include <string>
 
 class GameScenario;
+class StoryPlayer;
 
 // One kind of story screen the automated player knows how to get through with
 // real input. The story player asks each in turn whether it handles the screen
@@ -18,4 +19,7 @@ public:
     // Plays that screen until it has left the stack; false when it got stuck,
     // with the reason in `problem`.
     virtual bool play(GameScenario& game, std::string& problem) = 0;
+    // Told once it plays for `story`, whose players it may hand screens to
+    // (the dialog or puzzle a scene shows over itself).
+    virtual void joinStory(StoryPlayer& story) { (void)story; }
 };

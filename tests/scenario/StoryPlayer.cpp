@@ -6,7 +6,26 @@
 #include "tests/scenario/GameScenario.h"
 
 void StoryPlayer::add(std::unique_ptr<StepPlayer> player) {
-    if (player) players.push_back(std::move(player));
+    if (!player) return;
+    player->joinStory(*this);
+    players.push_back(std::move(player));
+}
+
+bool StoryPlayer::playTop(std::string& problem) {
+    StepPlayer* player = playerForTop();
+    // The screen may still be on its way up.
+    for (int idle = 0; !player && idle < kIdleMs; idle += GameScenario::kFrameMs) {
+        game.frame();
+        player = playerForTop();
+    }
+    if (!player) {
+        problem = "no player takes the screen over " + where();
+        return false;
+    }
+    std::string reason;
+    if (player->play(game, reason)) return true;
+    problem = "the " + std::string(player->name()) + " player got stuck over " + where() + ": " + reason;
+    return false;
 }
 
 StepPlayer* StoryPlayer::playerForTop() const {

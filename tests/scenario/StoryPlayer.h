@@ -29,6 +29,10 @@ public:
     // player.
     bool playUntil(const std::function<bool()>& done, int maxSteps, std::string& problem);
 
+    // Plays the screen on top, shown over another one that goes on after it
+    // (a scene's dialog or puzzle); not counted among the story's screens.
+    bool playTop(std::string& problem);
+
     // The players' names in the order they played, one per screen.
     const std::vector<std::string>& getPlayed() const { return played; }
 

@@ -14,12 +14,17 @@ class AssistProbe final : public SceneAssistListener {
 public:
     void playSceneSound(const char* id) override { log.push_back(std::string("sound ") + id); }
     void showHintCount(int count) override { log.push_back("count " + std::to_string(count)); }
-    void showTutorial(const char* id, const Point& at) override {
+    bool showTutorial(const char* id, const Point& at) override {
+        // Another message is up: the screen shows one at a time.
+        if (messageUp) return false;
         log.push_back(std::string("tutorial ") + id + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        messageUp = true;
+        return true;
     }
     void showHint(const Rect& r) override { log.push_back("hint at " + std::to_string(r.x) + "," + std::to_string(r.y)); }
 
     std::vector<std::string> log;
+    bool messageUp = false;
     std::vector<Point> warps;
     bool inputOn = true;
     int nextRandom = 0;
@@ -189,6 +194,7 @@ TEST_F(SceneAssistTest, IdleMessageOnceAfterTwentyQuietSecondsAndNeverAfterAHint
     };
     for (const Case& c : cases) {
         probe.log.clear();
+        probe.messageUp = false;
         profile.tutorialFlags = 0;
         profile.hintCount = 5;
         SceneAssist fresh(probe, [](int, int) {}, [](bool) {});
@@ -208,6 +214,7 @@ TEST_F(SceneAssistTest, IdleMessageOnceAfterTwentyQuietSecondsAndNeverAfterAHint
     // The mark stays with the profile: a later scene does not show it again.
     profile.tutorialFlags = SceneAssist::kIdleTutorialShown;
     probe.log.clear();
+    probe.messageUp = false;
     run(30000);
     EXPECT_TRUE(probe.log.empty());
 }
@@ -223,11 +230,54 @@ TEST_F(SceneAssistTest, SpareHintLessonOncePerProfile) {
 
     // Without a player nothing is marked and nothing shown.
     probe.log.clear();
+    probe.messageUp = false;
     SceneAssist anonymous(probe, [](int, int) {}, [](bool) {});
     anonymous.goalListChanged(&spare);
     anonymous.update(30000);
     EXPECT_FALSE(anonymous.useHint({spare}));
     EXPECT_TRUE(probe.log.empty());
+}
+
+// A lesson due while another message is up waits for it and is marked only
+// once shown; a spare found meanwhile takes its lesson with it.
+TEST_F(SceneAssistTest, LessonDueWhileAnotherMessageIsUpWaitsForItsTurn) {
+    const Rect spare(200, 300, 40, 20);
+    const std::string idle = "tutorial TUTORIAL_20SEC_IDLE at 900,720";
+    const std::string lesson = "tutorial TUTORIAL_HINT at 220,310";
+    struct Case {
+        // u: another message goes up, d: the message up goes, s: goal list with
+        // the spare, n: without it, digits: seconds of quiet
+        const char* script;
+        std::vector<std::string> shown;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {"u9999d1", {idle}, SceneAssist::kIdleTutorialShown},
+        {"u99999", {}, 0},
+        {"usd1", {lesson}, SceneAssist::kHintItemTutorialShown},
+        {"us1", {}, 0},
+        {"usnd1", {}, 0},
+        {"u99999sd1", {idle}, SceneAssist::kIdleTutorialShown},
+        {"u99999sd1d1", {idle, lesson}, SceneAssist::kIdleTutorialShown | SceneAssist::kHintItemTutorialShown},
+    };
+    for (const Case& c : cases) {
+        probe.log.clear();
+        probe.messageUp = false;
+        profile.tutorialFlags = 0;
+        SceneAssist fresh(probe, [](int, int) {}, [](bool) {});
+        fresh.setProfile(&profile);
+        fresh.setHintButtonCentre(Point(900, 720));
+        for (const char* k = c.script; *k; ++k) {
+            if (*k == 'u') probe.messageUp = true;
+            else if (*k == 'd') probe.messageUp = false;
+            else if (*k == 's') fresh.goalListChanged(&spare);
+            else if (*k == 'n') fresh.goalListChanged(nullptr);
+            else
+                for (int t = 0; t < (*k - '0') * 1000; t += 30) fresh.update(30);
+        }
+        EXPECT_EQ(probe.log, c.shown) << c.script;
+        EXPECT_EQ(profile.tutorialFlags, c.flags) << c.script;
+    }
 }
 
 }  // namespace

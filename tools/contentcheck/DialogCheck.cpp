@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/XmlFile.h"
+#include "game/scene/SceneMechanics.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ void DialogCheck::run(const std::string& gameFlowPath, const std::string& labels
     if (!loadXmlDocument(flow, gameFlowPath) || !flow.RootElement()) return;  // the flow check reports it
     for (const TiXmlElement* step = flow.RootElement()->FirstChildElement("Screen"); step;
          step = step->NextSiblingElement("Screen")) {
+        // A scene's phases may show dialogs over it.
+        if (attribute(step, "type") == "scene") {
+            const std::string mechanics = attribute(step, "configPath") + attribute(step, "mechanicsConf");
+            for (const ScenePhase& phase : readSceneMechanics(mechanics)) {
+                if (phase.kind != ScenePhase::Screen || phase.screen.type != "StoryDialog") continue;
+                const auto file = phase.screen.attributes.find("fileName");
+                if (file == phase.screen.attributes.end() || file->second.empty())
+                    hooks.problem("dialog phase without a file", mechanics, "");
+                else if (seen.insert(file->second).second)
+                    checkDialog(file->second);
+            }
+            continue;
+        }
         if (attribute(step, "type") != "StoryDialog") continue;
         const std::string file = attribute(step, "fileName");
         if (file.empty()) {

@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-// Checks the story's dialogs: every "StoryDialog" step of the game flow names a
+// Checks the story's dialogs: every "StoryDialog" step of the game flow, and
+// every "StoryDialog" screen a scene of the flow shows over itself, names a
 // dialog file that reads, its picture, sound, characters file and each
 // character's four animations exist, and every step of its script names a
 // known kind of step, a defined character, a way to continue and, for lines, a

@@ -116,4 +116,27 @@ TEST(DialogCheck, ReportsEachBrokenReferenceOfADialog) {
     }
 }
 
+// A scene's phases may show dialogs over it: they are followed like the flow's own.
+TEST(DialogCheck, DialogsAScenePhaseShowsAreCheckedToo) {
+    Tree tree;
+    tree.write("Labels.xml", "<Strings/>");
+    tree.write("sfx.xml", "<SFX/>");
+    tree.write("Mechanics.xml", "<SceneMechanics><CollectGroup/><Screen type=\"StoryDialog\" fileName=\"" +
+                                    tree.dir.at("Gone.xml") + "\"/><Screen type=\"StoryDialog\"/>"
+                                    "<Screen type=\"MgMemory\" fileName=\"x\"/></SceneMechanics>");
+    tree.write("GameFlow.xml", "<GameFlow><Screen type=\"scene\" configPath=\"" + tree.dir.path() +
+                                   "/\" mechanicsConf=\"Mechanics.xml\"/></GameFlow>");
+    std::vector<std::string> report;
+    DialogCheck::Hooks hooks;
+    hooks.problem = [&](const std::string& what, const std::string& path, const std::string&) {
+        report.push_back(what + ": " + tree.strip(path));
+    };
+    hooks.readable = [](const std::string& path) { return bool(std::ifstream(path)); };
+    hooks.checkImage = [](const std::string&, const std::string&) {};
+    hooks.checkAnimation = [](const std::string&) {};
+    hooks.counted = [] {};
+    DialogCheck(hooks).run(tree.dir.at("GameFlow.xml"), tree.dir.at("Labels.xml"), tree.dir.at("sfx.xml"));
+    EXPECT_EQ(report, (std::vector<std::string>{"missing dialog: Gone.xml", "dialog phase without a file: Mechanics.xml"}));
+}
+
 }  // namespace

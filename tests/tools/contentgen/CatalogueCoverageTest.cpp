@@ -88,6 +88,17 @@ std::set<std::string> namedFiles(const std::string& root) {
         for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
             for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
                 if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
+    // The dialogs a scene shows over itself, which share the story's characters.
+    if (flow.RootElement())
+        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {
+            TiXmlDocument mechanics;
+            if (!s->Attribute("configPath") || !s->Attribute("mechanicsConf") ||
+                !mechanics.LoadFile((root + "/" + std::string(s->Attribute("configPath")).substr(8) + s->Attribute("mechanicsConf")).c_str()) ||
+                !mechanics.RootElement())
+                continue;
+            for (const TiXmlElement* p = mechanics.RootElement()->FirstChildElement("Screen"); p; p = p->NextSiblingElement("Screen"))
+                if (p->Attribute("fileName")) add(p->Attribute("fileName"));
+        }
     TiXmlDocument index;
     if (index.LoadFile((root + "/config/scene/sceneIndex.xml").c_str()) && index.RootElement())
         for (const TiXmlElement* i = index.RootElement()->FirstChildElement("Index"); i; i = i->NextSiblingElement("Index")) {

@@ -114,6 +114,32 @@ bool writeBackdropAnimation(const std::string& path) {
     return writeXml(doc, path);
 }
 
+// An authored mechanics file may add screens shown over the scene to its
+// search; the search itself must still be the plan's, goal for goal.
+bool authoredSearchIsThePlans(const TiXmlElement& planned, const std::string& path) {
+    TiXmlDocument authored;
+    const TiXmlElement* root = authored.LoadFile(path.c_str()) ? authored.FirstChildElement("SceneMechanics") : nullptr;
+    const TiXmlElement* search = root ? root->FirstChildElement("CollectGroup") : nullptr;
+    if (!search || search->NextSiblingElement("CollectGroup")) {
+        std::printf("contentgen: %s wants the one search of its scene\n", path.c_str());
+        return false;
+    }
+    auto same = [](const TiXmlElement* a, const TiXmlElement* b, const char* name) {
+        const char* x = a->Attribute(name);
+        const char* y = b->Attribute(name);
+        return (x && y) ? std::strcmp(x, y) == 0 : x == y;
+    };
+    bool matches = same(search, &planned, "identifier");
+    const TiXmlElement* goal = search->FirstChildElement("Collect");
+    const TiXmlElement* plannedGoal = planned.FirstChildElement("Collect");
+    for (; matches && goal && plannedGoal; goal = goal->NextSiblingElement("Collect"),
+                                           plannedGoal = plannedGoal->NextSiblingElement("Collect"))
+        for (const char* name : {"name", "typeId", "count", "pick"}) matches = matches && same(goal, plannedGoal, name);
+    if (matches && !goal && !plannedGoal) return true;
+    std::printf("contentgen: the search in %s is not the scene's own\n", path.c_str());
+    return false;
+}
+
 bool writeRuleFiles(const ScenePlan& plan, const std::string& folder) {
     TiXmlDocument groups;
     startXmlDocument(groups);
@@ -169,8 +195,12 @@ bool writeRuleFiles(const ScenePlan& plan, const std::string& folder) {
     root.InsertEndChild(collect);
     mechanics.InsertEndChild(root);
 
+    // Copied with the authored texts when the scene has one of its own.
+    const std::string mechanicsPath = folder + "Mechanics.xml";
+    const bool authored = pathExists(mechanicsPath);
+    if (authored && !authoredSearchIsThePlans(collect, mechanicsPath)) return false;
     return writeXml(groups, folder + "ItemGroups.xml") && writeXml(renderers, folder + "ItemRenderers.xml") &&
-           writeXml(mechanics, folder + "Mechanics.xml");
+           (authored || writeXml(mechanics, mechanicsPath));
 }
 
 // Checks the layout against what makes a scene fair to play, naming each fault.
