@@ -47,7 +47,8 @@ public:
     DisplayModeControl& getDisplayControl() { return displayControl; }
 
     const SceneMusicTable& getSceneMusic() const { return sceneMusic; }
-    GlobalGamePauseScreen* getPauseScreen() const { return pauseScreen; }
+    // The overlay shown for the current loss of focus, or null.
+    GlobalGamePauseScreen* getPauseScreen() const;
 
 private:
     static void registerStepTypes();
@@ -56,6 +57,8 @@ private:
     void applyVolumes(bool muted);
     void startMenuMusic();
     void launchFirstScreen();
+    // Takes every pause overlay off the stack, wherever it lies.
+    void removePauseScreens();
     bool settingFlag(const char* key) const;
     int settingNumber(const char* key, int fallback) const;
 
@@ -65,8 +68,6 @@ private:
     SDLDisplayModeControl displayControl{*this};
     SfxInterfaceSounds interfaceSounds;
     SceneMusicTable sceneMusic;
-    // The overlay shown for the current loss of focus, or null.
-    GlobalGamePauseScreen* pauseScreen = nullptr;
     // The quit question is on the stack; cleared when the player decides to stay.
     bool quitDialogOpen = false;
 };
