@@ -65,7 +65,7 @@ private:
     static CorvaneAndVoskApp* running;
 
     KeyboardHook keyboardHook;
-    SDLDisplayModeControl displayControl{*this};
+    SDLDisplayModeControl displayControl{*this, *this};
     SfxInterfaceSounds interfaceSounds;
     SceneMusicTable sceneMusic;
     // The quit question is on the stack; cleared when the player decides to stay.
