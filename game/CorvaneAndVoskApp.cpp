@@ -189,17 +189,29 @@ void CorvaneAndVoskApp::applyVolumes(bool muted) {
 
 void CorvaneAndVoskApp::onFocusLost() {
     applyVolumes(true);
-    // Only ever one overlay: a second loss without a gain between replaces it.
-    // It is removed only while it is the top, so no other screen is ever popped for it.
-    if (pauseScreen && topState() == pauseScreen) popState();
-    pauseScreen = new GlobalGamePauseScreen("FONT_MENU_LABEL_OVER", "LABEL_PAUSE");
-    launchState(pauseScreen);
+    // Only ever one overlay, and on top: a screen opened over an older one (the
+    // quit question) must not take input while the window has no focus.
+    removePauseScreens();
+    launchState(new GlobalGamePauseScreen("FONT_MENU_LABEL_OVER", "LABEL_PAUSE"));
 }
 
 void CorvaneAndVoskApp::onFocusGained() {
     applyVolumes(false);
-    if (pauseScreen && topState() == pauseScreen) popState();
-    pauseScreen = nullptr;
+    // The overlay itself goes, even under a screen opened meanwhile; popping the
+    // top instead would take that screen or leave the overlay for good.
+    removePauseScreens();
+}
+
+void CorvaneAndVoskApp::removePauseScreens() {
+    while (GlobalGamePauseScreen* pause = getPauseScreen()) removeState(pause);
+}
+
+GlobalGamePauseScreen* CorvaneAndVoskApp::getPauseScreen() const {
+    // Looked up on the stack rather than remembered: a screen that clears the
+    // whole stack (back to the main menu) takes the overlay with it.
+    for (GameState* state : getStates())
+        if (auto* pause = dynamic_cast<GlobalGamePauseScreen*>(state)) return pause;
+    return nullptr;
 }
 
 void CorvaneAndVoskApp::beforeUpdate(int& dt) {
@@ -222,7 +234,7 @@ bool CorvaneAndVoskApp::onVideoModeChanged(int, int, bool full) {
 void CorvaneAndVoskApp::tellStoreProblem() {
     // Not over the pause overlay or the quit question, which expect to be on top;
     // the notice waits for them to go.
-    if (!fileStore || pauseScreen || quitDialogOpen) return;
+    if (!fileStore || getPauseScreen() || quitDialogOpen) return;
     const FileSaveGame::Problem problem = fileStore->takeNewProblem();
     if (problem == FileSaveGame::Problem::None) return;
     const char* message =

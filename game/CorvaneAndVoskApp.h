@@ -48,7 +48,8 @@ public:
     DisplayModeControl& getDisplayControl() { return displayControl; }
 
     const SceneMusicTable& getSceneMusic() const { return sceneMusic; }
-    GlobalGamePauseScreen* getPauseScreen() const { return pauseScreen; }
+    // The overlay shown for the current loss of focus, or null.
+    GlobalGamePauseScreen* getPauseScreen() const;
 
 private:
     static void registerStepTypes();
@@ -59,19 +60,19 @@ private:
     void launchFirstScreen();
     // Shows the player, once, that progress cannot be read or kept.
     void tellStoreProblem();
+    // Takes every pause overlay off the stack, wherever it lies.
+    void removePauseScreens();
     bool settingFlag(const char* key) const;
     int settingNumber(const char* key, int fallback) const;
 
     static CorvaneAndVoskApp* running;
 
     KeyboardHook keyboardHook;
-    SDLDisplayModeControl displayControl{*this};
+    SDLDisplayModeControl displayControl{*this, *this};
     SfxInterfaceSounds interfaceSounds;
     SceneMusicTable sceneMusic;
     // The store as a file (the application owns it as its save game).
     FileSaveGame* fileStore = nullptr;
-    // The overlay shown for the current loss of focus, or null.
-    GlobalGamePauseScreen* pauseScreen = nullptr;
     // The quit question is on the stack; cleared when the player decides to stay.
     bool quitDialogOpen = false;
 };

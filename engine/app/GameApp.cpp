@@ -69,6 +69,19 @@ void GameApp::popState() {
     if (GameState* newTop = topState()) newTop->activate(*this);
 }
 
+void GameApp::removeState(GameState* state) {
+    auto at = std::find(stateStack.begin(), stateStack.end(), state);
+    if (at == stateStack.end()) return;
+    if (state == topState()) {
+        popState();
+        return;
+    }
+    // Whatever lies beneath stays suspended: a state above it still covers it.
+    stateStack.erase(at);
+    state->exit(*this);
+    retire(state);
+}
+
 void GameApp::replaceState(GameState* state) {
     if (!state) return;
     // The caller hands the state over to be shown: with nothing to replace it is

@@ -59,6 +59,9 @@ public:
     // A removed state leaves the stack at once but is deleted only at the end of
     // the frame (deleteRetiredStates), so it may remove itself from any callback.
     void popState();
+    // Takes `state` off the stack wherever it stands, as popState does for the
+    // top; the states above it stay as they are. Nothing when it is not there.
+    void removeState(GameState* state);
     // Exits the top state and launches `state` in its place; on an empty stack
     // `state` is launched all the same.
     void replaceState(GameState* state);

@@ -8,15 +8,9 @@ ActiveFadingImageWidget::ActiveFadingImageWidget(Texture* base, Texture* active,
                                                  SimpleButtonListener* l, int widgetId)
     : FadingImageWidget(base, active, x, y, length), listener(l), id(widgetId) {}
 
-void ActiveFadingImageWidget::mouseEnter() {
-    hovered = true;
-    fadeIn();
-}
+void ActiveFadingImageWidget::mouseEnter() { fadeIn(); }
 
-void ActiveFadingImageWidget::mouseLeave() {
-    hovered = false;
-    fadeOut();
-}
+void ActiveFadingImageWidget::mouseLeave() { fadeOut(); }
 
 void ActiveFadingImageWidget::mousePressed(MouseEvent& event) {
     (void)event;
@@ -26,8 +20,9 @@ void ActiveFadingImageWidget::mousePressed(MouseEvent& event) {
 
 void ActiveFadingImageWidget::mouseReleased(MouseEvent& event) {
     (void)event;
-    // As with every button, letting go after leaving the widget cancels the click.
-    const bool click = pressed && hovered;
+    // Unlike the image buttons, a press on it is a click wherever it is let go:
+    // the release always comes back to the widget pressed.
+    const bool click = pressed;
     pressed = false;
     if (click && listener) listener->buttonEvent(id, ButtonClicked);
 }
@@ -38,7 +33,7 @@ bool ActiveFadingImageWidget::contains(int px, int py) const {
 
 void ActiveFadingImageWidget::setEnabled(bool on) {
     if (!on) {
-        pressed = hovered = false;
+        pressed = false;
         fadeOut();
     }
     if (on != enabled) {

@@ -17,8 +17,8 @@ public:
     void mouseEnter() override;
     bool contains(int px, int py) const override;
 
-    // Hides Widget::setEnabled: a disabled widget also fades its active picture out.
-    void setEnabled(bool on);
+    // A disabled widget also fades its active picture out and forgets a press.
+    void setEnabled(bool on) override;
 
     int getId() const { return id; }
     bool isPressed() const { return pressed; }
@@ -26,6 +26,5 @@ public:
 private:
     SimpleButtonListener* listener;
     bool pressed = false;
-    bool hovered = false;
     int id;
 };

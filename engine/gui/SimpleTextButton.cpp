@@ -84,9 +84,10 @@ void SimpleTextButton::mousePressed(MouseEvent& event) {
 
 void SimpleTextButton::mouseReleased(MouseEvent& event) {
     if (event.buttons != MouseEvent::Left) return;
-    // Only a release over the button that was pressed is a click: the manager
-    // delivers the release here wherever the pointer went.
-    const bool click = (pressed || savedPressed) && isUnder(event.x, event.y);
+    // A press on the button is a click wherever it is let go: the manager
+    // delivers the release here wherever the pointer went. A release that
+    // reaches it without a press (one begun on another screen) is none.
+    const bool click = pressed || savedPressed;
     pressed = savedPressed = false;
     if (click && listener) listener->buttonEvent(id, ButtonClicked);
 }

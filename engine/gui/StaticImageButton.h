@@ -32,8 +32,8 @@ public:
 
     virtual void resetState();
     virtual void setPosition(int x, int y);
-    // Hides Widget::setEnabled: a disabled button also drops its hover and press.
-    virtual void setEnabled(bool on);
+    // A disabled button also drops its hover and press.
+    void setEnabled(bool on) override;
 
     void setLabel(Font* font, const std::string& text, const Rect& rect, int align, const Color& color);
     void setSilent(bool on) { silent = on; }

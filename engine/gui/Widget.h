@@ -42,7 +42,9 @@ public:
     void setRect(const Rect& r);
     bool isEnabled() const { return enabled; }
     // Both tell the manager, which moves the hover of a resting pointer.
-    void setEnabled(bool on);
+    // Widgets with a look of their own for it (hover, press, fades) extend it,
+    // so a screen may disable any widget through this base.
+    virtual void setEnabled(bool on);
     bool isVisible() const { return visible; }
     void setVisible(bool on);
     WidgetManager* getManager() const { return manager; }

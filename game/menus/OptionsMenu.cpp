@@ -5,6 +5,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/gui/CheckBoxWidget.h"
+#include "engine/gui/GlobalEventManager.h"
 #include "engine/gui/SliderWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
@@ -51,7 +52,25 @@ OptionsMenu::OptionsMenu(GameApp& gameApp, DisplayModeControl& displayControl, s
       fullScreen(storeEntry<char>(app, StoreKey::fullScreen)),
       hardwareCursor(storeEntry<char>(app, StoreKey::hardwareCursor)), window(this) {}
 
-OptionsMenu::~OptionsMenu() = default;
+OptionsMenu::~OptionsMenu() { stopListening(); }
+
+void OptionsMenu::enter(GameApp& gameApp) {
+    ScreenBase::enter(gameApp);
+    // A mode switched while the options are open (Alt+Return) must show in the box.
+    if (GlobalEventManager* changes = display.modeChanges(); changes && modeListenerId < 0)
+        modeListenerId = changes->addListener(this);
+}
+
+void OptionsMenu::exit(GameApp& gameApp) {
+    stopListening();
+    ScreenBase::exit(gameApp);
+}
+
+void OptionsMenu::stopListening() {
+    if (modeListenerId < 0) return;
+    if (GlobalEventManager* changes = display.modeChanges()) changes->removeListener(modeListenerId);
+    modeListenerId = -1;
+}
 
 int OptionsMenu::volumeFor(float position) {
     if (!(position > 0.0f)) return 0;  // also NaN

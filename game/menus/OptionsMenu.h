@@ -42,6 +42,8 @@ public:
     void sliderChanged(int id, float value) override;
     void animationFinished(int animationId) override;
     void onGlobalEvent(int a, int b) override;
+    void enter(GameApp& app) override;
+    void exit(GameApp& app) override;
 
     // A slider position (0..1) as a volume.
     static int volumeFor(float position);
@@ -64,6 +66,7 @@ private:
     void setWidgetsEnabled(bool on);
     void applyFullScreen();
     void saveStore();
+    void stopListening();
 
     GameApp& app;
     DisplayModeControl& display;
@@ -90,4 +93,6 @@ private:
     // Volumes changed since the store was last written; written once a drag ends.
     bool volumesChanged = false;
     bool contentShown = false;
+    // Registration with the display's mode changes while on the stack, or -1.
+    int modeListenerId = -1;
 };

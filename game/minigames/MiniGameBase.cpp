@@ -104,9 +104,10 @@ void MiniGameBase::handleEvent(MouseEvent& event) {
 void MiniGameBase::activate(GameApp& app) {
     // A won board, or one on its way out, never takes input again: the player
     // must not go on playing behind the won message or during the fade.
-    if (!won && !leaving) widgetManager->setInputEnabled(true);
+    if (!won && !leaving && !messagePending) widgetManager->setInputEnabled(true);
     ScreenBase::activate(app);
-    if (won) leave(MiniGameCode::Exit);
+    // Won, the puzzle goes once its message has been read, not before it is shown.
+    if (won && !messagePending) leave(MiniGameCode::Exit);
 }
 
 void MiniGameBase::buttonEvent(int id, int kind) {
@@ -139,6 +140,7 @@ void MiniGameBase::showMessage(const std::string& text) {
     if (leaving) return;
     setLeaveTransition(new EmptyTransition);
     message = text;
+    messagePending = true;
     close(MiniGameCode::ShowMessage, true);
 }
 
@@ -165,6 +167,7 @@ void MiniGameBase::onUpdate(int dt) {
 void MiniGameBase::onLeft(int result) {
     switch (result) {
     case MiniGameCode::ShowMessage:
+        messagePending = false;
         showMessageDialog();
         setLeaveTransition(fade(false));
         break;

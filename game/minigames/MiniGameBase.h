@@ -102,4 +102,7 @@ private:
 
     bool leaving = false;
     bool handedBack = false;
+    // showMessage has closed the puzzle for its message, which is not up yet: a
+    // pause overlay coming and going in between must not skip it.
+    bool messagePending = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/TextSubstitution.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/LabelManager.h"
+#include "engine/render/ResourceManager.h"
 #include "engine/render/XmlFile.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/story/DialogListener.h"
@@ -51,8 +52,10 @@ void Dialog::load(const std::string& path) {
     if (!loadXmlDocument(doc, path)) return;
     const TiXmlElement* root = doc.RootElement();
     if (!root || root->ValueStr() != "Dialog") return;
-    if (const TiXmlElement* e = root->FirstChildElement("Background"); e && *textOf(e, "file"))
-        background = std::make_unique<GLTexture>(std::string(textOf(e, "file")));
+    if (const TiXmlElement* e = root->FirstChildElement("Background"); e && *textOf(e, "file")) {
+        background = new GLTexture(std::string(textOf(e, "file")));
+        pictures.get().addTexture("DIALOG_BACKGROUND", background);
+    }
     soundId = textOf(root->FirstChildElement("Sound"), "sfx");
     if (const TiXmlElement* e = root->FirstChildElement("Characters"); e && *textOf(e, "file"))
         characters.load(textOf(e, "file"));

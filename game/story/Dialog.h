@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "engine/anim/ResourceGroup.h"
 #include "engine/gui/Widget.h"
 #include "game/story/DialogCharacters.h"
 #include "game/story/DialogSequence.h"
@@ -46,7 +46,7 @@ public:
     DialogCharacter* getCharacter(int id) const { return characters.find(id); }
     const DialogCharacters& getCharacters() const { return characters; }
     const DialogSequence& getSequence() const { return sequence; }
-    Texture* getBackground() const { return background.get(); }
+    Texture* getBackground() const { return background; }
     const std::string& getSoundId() const { return soundId; }
     // Grows by one with every line said, so the screen can lay a line out once.
     int getLineCount() const { return lineCount; }
@@ -67,7 +67,10 @@ private:
     int elapsed = 0;
     int currentTalker = -1;
     int lineCount = 0;
-    std::unique_ptr<Texture> background;
+    // Holds the background, so that a new GL context after a mode switch
+    // gets it rebuilt like every other picture.
+    ResourceGroup pictures;
+    Texture* background = nullptr;
     std::string soundId;
 };
 

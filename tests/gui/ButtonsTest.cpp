@@ -41,52 +41,59 @@ protected:
     PixelTexture down{"down", 40, 40};
 };
 
-// One script, every kind of button: a click needs the press and the release
-// over the button; leaving in between cancels it and coming back restores it.
-TEST_F(Controls, ClickCancelledByDraggingOffAndRestoredByComingBack) {
+// One script, every kind of button: a click needs a press on the button. The
+// image and menu buttons also need the release over it (leaving in between
+// cancels the click, coming back restores it); the text buttons and the active
+// fading image click wherever they are let go.
+TEST_F(Controls, ClickNeedsAPressOnTheButtonAndForSomeTheReleaseOverIt) {
     CallLog fontLog;
     GridFont font(fontLog, 8, 16);
     using Make = std::function<Widget*()>;
     struct Kind {
         const char* name;
         Make make;
+        bool clicksWhereverReleased;
     };
     const std::vector<Kind> kinds = {
-        {"StaticImageButton", [&] { return new StaticImageButton(&over, &down, &events, &normal, 7); }},
+        {"StaticImageButton", [&] { return new StaticImageButton(&over, &down, &events, &normal, 7); }, false},
         {"SimpleTextButton",
          [&] {
              auto* b = new SimpleTextButton("Go", &events, &font, 7);
              b->setRect(Rect(0, 0, 40, 40));
              return b;
-         }},
-        {"SimpleImageButton", [&] { return new SimpleImageButton("Go", &events, &font, 7, &normal, &over, &down); }},
-        {"MenuButton", [&] { return new MenuButton("Go", &events, 7, &font, nullptr, &normal); }},
+         },
+         true},
+        {"SimpleImageButton", [&] { return new SimpleImageButton("Go", &events, &font, 7, &normal, &over, &down); },
+         true},
+        {"MenuButton", [&] { return new MenuButton("Go", &events, 7, &font, nullptr, &normal); }, false},
         {"ActiveFadingImageWidget",
-         [&] { return new ActiveFadingImageWidget(&normal, &over, 0, 0, 200, &events, 7); }},
+         [&] { return new ActiveFadingImageWidget(&normal, &over, 0, 0, 200, &events, 7); }, true},
     };
     struct Script {
         const char* name;
         std::vector<MouseEvent> events;
         int clicks;
+        // Clicks for the kinds that click wherever they are let go.
+        int clicksWhereverReleased;
     };
     const std::vector<Script> scripts = {
         {"press and release over it",
          {mouse(MouseEvent::Moved, 110, 110), mouse(MouseEvent::Pressed, 110, 110, held),
           mouse(MouseEvent::Released, 112, 112, held)},
-         1},
+         1, 1},
         {"drag off and release elsewhere",
          {mouse(MouseEvent::Moved, 110, 110), mouse(MouseEvent::Pressed, 110, 110, held),
           mouse(MouseEvent::Moved, 300, 300, held), mouse(MouseEvent::Released, 300, 300, held)},
-         0},
+         0, 1},
         {"drag off, come back, release",
          {mouse(MouseEvent::Moved, 110, 110), mouse(MouseEvent::Pressed, 110, 110, held),
           mouse(MouseEvent::Moved, 300, 300, held), mouse(MouseEvent::Moved, 120, 120, held),
           mouse(MouseEvent::Released, 120, 120, held)},
-         1},
+         1, 1},
         {"press elsewhere, drag on, release over it",
          {mouse(MouseEvent::Moved, 300, 300), mouse(MouseEvent::Pressed, 300, 300, held),
           mouse(MouseEvent::Moved, 120, 120, held), mouse(MouseEvent::Released, 120, 120, held)},
-         0},
+         0, 0},
     };
     for (const Kind& kind : kinds) {
         for (const Script& script : scripts) {
@@ -100,7 +107,8 @@ TEST_F(Controls, ClickCancelledByDraggingOffAndRestoredByComingBack) {
                 app.mouse = Point(e.x, e.y);
                 screen->handleEvent(e);
             }
-            EXPECT_EQ(int(only(log, "7 clicked").size()), script.clicks);
+            EXPECT_EQ(int(only(log, "7 clicked").size()),
+                      kind.clicksWhereverReleased ? script.clicksWhereverReleased : script.clicks);
             const bool pressedOnIt = script.events[1].x == 110;
             EXPECT_EQ(int(only(log, "7 pressed").size()), pressedOnIt ? 1 : 0);
             screen->removeWidget(w);
@@ -178,7 +186,8 @@ TEST_F(Controls, DisabledHoveredButtonTurnsNormalTintedAndDeaf) {
     b->setDisabledTint(Color(128, 128, 128, 200));
     send(MouseEvent::Moved, 110, 110);
     send(MouseEvent::Pressed, 110, 110, held);
-    b->setEnabled(false);
+    // Disabled as any widget, the way a screen disables a row of them.
+    static_cast<Widget*>(b)->setEnabled(false);
     EXPECT_FALSE(b->isHovered());
     EXPECT_FALSE(b->isPressed());
     EXPECT_EQ(b->getCurrentTexture(), &normal);

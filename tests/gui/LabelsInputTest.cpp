@@ -227,7 +227,8 @@ TEST_F(ImagePieces, FadesTurnBackWithoutJumping) {
         EXPECT_LE(std::abs(seen[i] - seen[i - 1]), 26) << "frame " << i;
     EXPECT_EQ(seen.back(), 255);
 
-    w->setEnabled(false);
+    // Disabled as any widget, the way a screen disables a row of them.
+    static_cast<Widget*>(w)->setEnabled(false);
     run(30);
     EXPECT_EQ(seen.back(), 0) << "disabling fades the active picture out";
 

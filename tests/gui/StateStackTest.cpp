@@ -99,6 +99,50 @@ TEST(StateStack, StatePoppedAndPushedAgainBeforeTheFrameEndsIsNotDeleted) {
     EXPECT_EQ(app.topState(), screen);
 }
 
+// removeState takes one state out wherever it lies: from the top it is a pop
+// (the new top is activated); from beneath another, those around it keep their
+// activity, as the one above still covers the one below. Either way it is
+// exited at once and deleted at the end of the frame; a state not on the stack
+// changes nothing.
+TEST(StateStack, RemoveTakesOneStateOutWhereverItLies) {
+    struct Case {
+        const char* what;
+        int removed;  // index into bottom, middle, top; -1 for a stranger
+        std::vector<std::string> left;
+        CallLog events;
+    };
+    const Case cases[] = {
+        {"the top", 2, {"bottom", "middle"}, {"top exit", "middle activate"}},
+        {"the middle", 1, {"bottom", "top"}, {"middle exit"}},
+        {"the bottom", 0, {"middle", "top"}, {"bottom exit"}},
+        {"not on the stack", -1, {"bottom", "middle", "top"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CallLog log;
+        TestApp app;
+        std::vector<StackProbe*> probes;
+        for (const char* name : {"bottom", "middle", "top"}) {
+            probes.push_back(new StackProbe(log, name));
+            app.launchState(probes.back());
+        }
+        StackProbe stranger(log, "stranger");
+        log.clear();
+        app.removeState(c.removed < 0 ? static_cast<GameState*>(&stranger) : probes[size_t(c.removed)]);
+        EXPECT_EQ(stackEvents(log), c.events);
+        std::vector<std::string> left;
+        for (GameState* s : app.getStates()) left.push_back(static_cast<StackProbe*>(s)->getName());
+        EXPECT_EQ(left, c.left);
+        EXPECT_TRUE(app.topState()->isActive());
+        // Still beneath another state, the bottom one stays suspended.
+        if (c.removed != 0) EXPECT_FALSE(probes[0]->isActive());
+        log.clear();
+        app.endFrame();
+        const CallLog deleted = c.removed < 0 ? CallLog{} : CallLog{probes[size_t(c.removed)]->getName() + " deleted"};
+        EXPECT_EQ(stackEvents(log), deleted);
+    }
+}
+
 // close(result, true) switches input off for the whole fade-out: a click in that
 // time reaches no widget, and the screen still leaves with its result.
 TEST(StateStack, ClicksDuringTheFadeOutOfAClosingScreenAreDropped) {

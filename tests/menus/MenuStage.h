@@ -12,6 +12,7 @@
 #include "engine/save/SaveGame.h"
 #include "engine/save/StoreSettings.h"
 #include "game/catalogue/ResourceCatalogue.h"
+#include "engine/gui/GlobalEventManager.h"
 #include "game/menus/DisplayModeControl.h"
 #include "tests/support/ContentStage.h"
 #include "tests/support/TestApp.h"
@@ -51,8 +52,15 @@ public:
         if (!refuse) full = on;
     }
     void setHardwareCursor(bool on) override { log.push_back(on ? "system cursor" : "drawn cursor"); }
+    GlobalEventManager* modeChanges() override { return &changes; }
+    // The mode switched from outside the menus, as Alt+Return does.
+    void switchElsewhere(bool on) {
+        full = on;
+        changes.notifyAll();
+    }
     bool full = false;
     bool refuse = false;
+    GlobalEventManager changes;
 
 private:
     Calls& log;

@@ -122,6 +122,33 @@ TEST_F(Menus, CursorAppliesAtOnceAndFullScreenOnlyWhenLeaving) {
     }
 }
 
+// The mode switched while the options are open (Alt+Return), during their
+// opening or after it: the box and the store follow, and leaving switches
+// nothing back. Closed, the options hear nothing more.
+TEST_F(Menus, FullScreenBoxFollowsAModeSwitchedElsewhere) {
+    for (bool duringTheOpening : {false, true}) {
+        SCOPED_TRACE(duringTheOpening ? "during the opening" : "once open");
+        display.full = true;
+        findEntry<char>(*app->store, StoreKey::fullScreen)->value = 1;
+        auto* menu = new OptionsMenu(*app, display, nullptr);
+        menu->launch(*app);
+        if (!duringTheOpening) step(1000);
+        const int saves = app->store->saves;
+        display.switchElsewhere(false);
+        EXPECT_EQ(app->stored<char>(StoreKey::fullScreen), 0);
+        EXPECT_EQ(app->store->saves, saves + 1);
+        step(1000);
+        EXPECT_FALSE(menu->getCheckBox(OptionsMenu::FullScreenBox)->isChecked());
+        calls.clear();
+        clickCentre(menu->getButton(OptionsMenu::OkButton)->getRect());
+        step(1000);
+        EXPECT_EQ(top(), nullptr);
+        EXPECT_EQ(calls, Calls{}) << "leaving keeps the mode in use";
+        app->endFrame();
+        EXPECT_EQ(display.changes.listenerCount(), 0u);
+    }
+}
+
 // A display that cannot go full screen must not leave the store promising it.
 TEST_F(Menus, RefusedModeSwitchLeavesTheStoreWithTheModeInUse) {
     display.full = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gui/CountdownButton.h"
+#include "engine/gui/GlobalGamePauseScreen.h"
 #include "engine/gui/StaticImageButton.h"
 #include "game/minigames/MiniGameBase.h"
 #include "game/minigames/MotionSubdivider.h"
@@ -244,6 +245,33 @@ TEST_F(MiniGameFrame, AWonBoardTakesNoMoreMovesAndLeavesOnce) {
     EXPECT_EQ(puzzle->moves, 0);
     ASSERT_TRUE(stepUntil([&] { return topName() == "story"; }, 1500));
     EXPECT_EQ(exits.log, std::vector<std::string>{"story"});
+}
+
+// The window loses focus between the winning move and the next update, and the
+// pause overlay comes and goes (or the puzzle is resumed at once): the won
+// message must still come, and the puzzle leave only after it.
+TEST_F(MiniGameFrame, FocusLostRightAfterTheWinningMoveStillShowsTheWonMessage) {
+    for (bool overlay : {true, false}) {
+        SCOPED_TRACE(overlay ? "pause overlay" : "suspended and resumed");
+        clearStack();
+        exits.log.clear();
+        ProbePuzzle* puzzle = start(false);
+        puzzle->solve();
+        if (overlay) {
+            app->launchState(new GlobalGamePauseScreen("FONT_MENU_LABEL_OVER", "LABEL_PAUSE"));
+            step(30);
+            app->popState();
+        } else {
+            puzzle->suspend(*app);
+            puzzle->activate(*app);
+        }
+        ASSERT_TRUE(stepUntil([&] { return message() != nullptr; }, 1000)) << "the won message";
+        EXPECT_EQ(message()->getText(), "Splendid work! The puzzle is solved.");
+        EXPECT_TRUE(exits.log.empty()) << "nothing handed back yet";
+        ASSERT_TRUE(dismissMessage());
+        ASSERT_TRUE(stepUntil([&] { return topName() == "story"; }, 1500));
+        EXPECT_EQ(exits.log, std::vector<std::string>{"story"});
+    }
 }
 
 }  // namespace
