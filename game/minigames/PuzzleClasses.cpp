@@ -6,6 +6,7 @@
 #include "game/minigames/MgLetterPuzzle.h"
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/dressthedoll/MgDressTheDoll.h"
 
 namespace {
 template <typename Puzzle>
@@ -13,10 +14,16 @@ GameState* build(int variant, bool popOnLeave, bool replayMode) {
     return new Puzzle(variant, popOnLeave, replayMode);
 }
 
+template <typename Puzzle>
+GameState* buildDescribed(const std::string& descriptionFile, bool popOnLeave, bool replayMode) {
+    return new Puzzle(descriptionFile, popOnLeave, replayMode);
+}
+
 const PuzzleClass kClasses[] = {
     {"MgMemory", build<MgMemory>},
     {"MgPotionMixing", build<MgPotionMixing>},
     {"MgLetterPuzzle", build<MgLetterPuzzle>},
+    {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
 };
 }  // namespace
 
