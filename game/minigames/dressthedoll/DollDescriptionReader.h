@@ -15,7 +15,7 @@ class TiXmlElement;
 class DollDescriptionReader final {
 public:
     // A tray shows this many items and the tab row this many categories.
-    static constexpr int kMaxCategories = 6;
+    static constexpr int kMaxCategories = 5;
     static constexpr int kMaxItems = 6;
 
     // False with the reason in `why` (and `out` emptied) when refused.

@@ -24,6 +24,7 @@ DollOutfit::DollOutfit(const DollDescription& desc) : description(desc) {
 void DollOutfit::deal() {
     won = false;
     open = 0;
+    comparisons = 0;
     for (size_t c = 0; c < worn.size(); ++c) {
         std::vector<int>& tray = trays[c];
         for (int i = 1; i < int(tray.size()); ++i) std::swap(tray[size_t(i)], tray[size_t(RandomSource::choose(i + 1))]);
@@ -60,6 +61,7 @@ bool DollOutfit::wear(int item) {
 
 int DollOutfit::compare() {
     if (won) return 0;
+    ++comparisons;
     int wrong = 0;
     for (int c = 0; c < categoryCount(); ++c) {
         markedWrong[size_t(c)] = !fits(c);

@@ -36,6 +36,8 @@ public:
     bool isLikeness() const;
     bool isMarkedWrong(int category) const;
     bool isWon() const { return won; }
+    // How often the figure was compared with the description.
+    int getComparisons() const { return comparisons; }
     // The items of a drawer in the order its tray shows them.
     const std::vector<int>& trayOrder(int category) const;
     const DollDescription& getDescription() const { return description; }
@@ -48,5 +50,6 @@ private:
     std::vector<bool> markedWrong;
     std::vector<std::vector<int>> trays;
     int open = 0;
+    int comparisons = 0;
     bool won = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/gui/ImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/TextLabelEx.h"
+#include "engine/render/Font.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ResourceManager.h"
@@ -33,8 +34,8 @@ const Point kNoteAt(24, 80);
 const Rect kWitnessBox(50, 132, 238, 400);
 constexpr int kDrawersLeft = 648;
 constexpr int kDrawersWidth = 366;
-constexpr int kTabTop = 86;
-constexpr int kTabStep = 62;
+constexpr int kTabTop = 90;
+constexpr int kTabStep = 73;
 constexpr int kSlotLeft = 652;
 constexpr int kSlotTop = 150;
 constexpr int kSlotColumnStep = 186;
@@ -45,7 +46,8 @@ const Rect kFeedbackBox(kDrawersLeft, 598, kDrawersWidth, 92);
 constexpr int kCompareRight = 1018;
 constexpr int kCompareBottom = 762;
 const Point kStampCentre(480, 392);
-constexpr int kWrongMarkInset = 4;
+// How far a cross reaches past its tab's top right corner.
+constexpr int kWrongMarkOutset = 14;
 
 Font* globalFont(const char* id) {
     GameApp* app = GameApp::instance();
@@ -63,6 +65,23 @@ int widthOf(const Texture* t) { return t ? t->getWidth() : 0; }
 int heightOf(const Texture* t) { return t ? t->getHeight() : 0; }
 
 const std::string kNothing;
+
+// Each line of the witness's words is wrapped on its own, so the blank line
+// after the heading stays where it was written.
+std::string wrapEachLine(Font* font, const std::string& text, int width) {
+    if (!font) return text;
+    std::string result, wrapped;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        font->wrapText(text.substr(start, end - start), wrapped, width);
+        if (start > 0) result += '\n';
+        result += wrapped;
+        start = end + 1;
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -127,8 +146,9 @@ void MgDressTheDoll::addNoteCard() {
     auto* card = new ImageWidget(resources->getTexture("MG_DOLL_NOTE"), kNoteAt.x, kNoteAt.y, true);
     card->setEnabled(false);
     addWidget(card);
-    auto* words = new TextLabelEx(globalFont("FONT_JOURNAL"), labelText(description.witnessLabel), kInk, kClear,
-                                  AlignLeft, AlignTop, true);
+    Font* hand = globalFont("FONT_JOURNAL");
+    auto* words = new TextLabelEx(hand, wrapEachLine(hand, labelText(description.witnessLabel), kWitnessBox.w), kInk,
+                                  kClear, AlignLeft, AlignTop, false);
     words->setRect(kWitnessBox);
     words->setEnabled(false);
     addWidget(words);
@@ -158,7 +178,7 @@ void MgDressTheDoll::addTabs() {
     // Crosses lie over the tabs' top right corners and take no clicks.
     for (int c = 0; c < count; ++c) {
         const Rect r = tabs[size_t(c)]->getRect();
-        auto* mark = new ImageWidget(wrong, r.x + r.w - widthOf(wrong) + kWrongMarkInset, r.y - kWrongMarkInset, true);
+        auto* mark = new ImageWidget(wrong, r.x + r.w - widthOf(wrong) + kWrongMarkOutset, r.y - kWrongMarkOutset, true);
         mark->setEnabled(false);
         mark->setVisible(false);
         addWidget(mark);

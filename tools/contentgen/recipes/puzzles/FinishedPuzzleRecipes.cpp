@@ -8,4 +8,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addPotionGlasswareRecipes(registry);
     addPotionBenchRecipes(registry);
     addTilePuzzleRecipes(registry);
+    addLikenessRecipes(registry);
 }

@@ -8,3 +8,4 @@ void addMemoryCardRecipes(RecipeRegistry& registry);
 void addPotionGlasswareRecipes(RecipeRegistry& registry);
 void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);
+void addLikenessRecipes(RecipeRegistry& registry);
