@@ -179,7 +179,7 @@ void paintStamp(cairo_t* cr, int w, int h) {
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     paintTextCentred(cr, kCapitalsFace, 34, "LIKENESS", 0, 4, pal::kOxblood, 0.95);
-    paintTextCentred(cr, kCapitalsFace, 17, "TAKEN  -  HARBOUR POLICE", 0, 30, pal::kOxblood, 0.9);
+    paintTextCentred(cr, kCapitalsFace, 15, "HARBOUR POLICE", 0, 30, pal::kOxblood, 0.9);
     // Worn patches where the ink did not take.
     const ValueNoise noise(0x14E1u);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
