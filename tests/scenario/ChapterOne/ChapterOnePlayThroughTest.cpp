@@ -21,6 +21,7 @@
 #include "game/menus/MiniGamesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "tests/scenario/DialogStepPlayer.h"
+#include "tests/scenario/DressTheDollStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/JournalStepPlayer.h"
 #include "tests/scenario/LetterPuzzleStepPlayer.h"
@@ -62,6 +63,7 @@ const std::map<std::string, std::vector<std::string>> kPlayersOfStep = {
     {"MgMemory", {"memory"}},
     {"MgPotionMixing", {"potion"}},
     {"MgLetterPuzzle", {"tile puzzle"}},
+    {"MgDressTheDoll", {"likeness"}},
     {"journal", {"journal"}},
     {"Diary", {"journal"}},
     {"StaticImageScreen", {"static screen"}},
@@ -100,6 +102,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     story.add(std::move(memory));
     story.add(std::move(potion));
     story.add(std::make_unique<LetterPuzzleStepPlayer>());
+    story.add(std::make_unique<DressTheDollStepPlayer>());
     story.add(std::make_unique<JournalStepPlayer>());
     story.add(std::make_unique<StaticScreenStepPlayer>());
     story.add(std::make_unique<CreditsStepPlayer>());
