@@ -20,6 +20,8 @@ const char* const kFiles[] = {
     // picture and text screens.
     "content/images/menus/MiniGamesMenu/Coming.png", "content/images/story/HarbourGazette.jpg",
     "content/images/story/HarbourDawn.jpg",
+    // The likenesses the puzzles menu replays (their pictures are catalogued).
+    "content/config/minigames/dolldressing/1_4.xml",
 };
 
 const char* const kLabelIds[] = {
