@@ -211,12 +211,13 @@ Drawing likenessTile(bool over) {
         cairo_rectangle(cr, 28, 28, w - 56, h - 56);
         useMaterial(cr, paper.get(), 28, 28);
         cairo_fill(cr);
-        // The figure, 557 pixels tall from crown to sole, shrunk into the card.
+        // The figure, from the cap's crown at y 126 to the soles at 710, shrunk
+        // into the card above its number.
         cairo_save(cr);
         cairo_rectangle(cr, 28, 28, w - 56, h - 56);
         cairo_clip(cr);
-        const double scale = 0.25;
-        cairo_translate(cr, w / 2.0 - 480 * scale, 34 - 74 * scale);
+        const double scale = 0.22;
+        cairo_translate(cr, w / 2.0 - 480 * scale, 40 - 126 * scale);
         cairo_scale(cr, scale, scale);
         paintFinishedLikeness(cr);
         cairo_restore(cr);
