@@ -93,7 +93,12 @@ MgDressTheDoll::MgDressTheDoll(const std::string& file, bool popWhenLeft, bool r
     outfit->deal();
 }
 
-MgDressTheDoll::~MgDressTheDoll() = default;
+MgDressTheDoll::~MgDressTheDoll() {
+    // No handle outlives this screen's pictures; a fresh copy made by Restart
+    // has registered its own by now and keeps them.
+    Texture* note = resources ? resources->getTexture("MG_DOLL_NOTE") : nullptr;
+    if (note && catalogueTexture(CatalogueId::MG_DOLL_NOTE) == note) forgetCatalogue(CatalogueName::DressTheDoll);
+}
 
 void MgDressTheDoll::loadResources() {
     MiniGameBase::loadResources();
