@@ -78,10 +78,9 @@ void CorvaneAndVoskApp::registerStepTypes() {
     GameFlow::instance().registerStepType("mainmenu", [](const StepAttributes&) { return createMainMenu(12); });
     GameFlow::instance().registerStepType("scene", CVScene::fromStep);
     for (const PuzzleClass* puzzle = PuzzleClasses::begin(); puzzle != PuzzleClasses::end(); ++puzzle) {
-        const auto create = puzzle->create;
-        GameFlow::instance().registerStepType(puzzle->name, [create](const StepAttributes& a) {
+        GameFlow::instance().registerStepType(puzzle->name, [puzzle](const StepAttributes& a) {
             const MiniGameStep step = MiniGameStep::from(a);
-            return std::unique_ptr<GameState>(create(step.gameType, step.popOnLeave, false));
+            return std::unique_ptr<GameState>(puzzle->build(step.gameType, step.gameDescXml, step.popOnLeave, false));
         });
     }
     GameFlow::instance().registerStepType("StoryDialog", DialogScreen::fromStep);

@@ -2,6 +2,7 @@
 
 #include "engine/app/GameState.h"
 #include "game/minigames/PuzzleClasses.h"
+#include "game/minigames/dressthedoll/ShippedLikenesses.h"
 
 namespace {
 
@@ -65,9 +66,15 @@ int MiniGameSlots::pictureNumber(const MiniGameSlot& slot) { return int(&slot - 
 
 int MiniGameSlots::pageOf(const MiniGameSlot& slot) { return int(&slot - kSlots) / perPage + 1; }
 
-bool MiniGameSlots::canReplay(const MiniGameSlot& slot) { return PuzzleClasses::find(slot.className) != nullptr; }
+bool MiniGameSlots::canReplay(const MiniGameSlot& slot) {
+    if (!PuzzleClasses::find(slot.className)) return false;
+    // A likeness whose description the content does not hold yet is still to come.
+    return !slot.descriptionFile || ShippedLikenesses::isShipped(slot.descriptionFile);
+}
 
 std::unique_ptr<GameState> MiniGameSlots::createReplay(const MiniGameSlot& slot) {
+    if (!canReplay(slot)) return nullptr;
     const PuzzleClass* c = PuzzleClasses::find(slot.className);
-    return std::unique_ptr<GameState>(c ? c->create(slot.variant, kPopOnLeave, kReplayMode) : nullptr);
+    const std::string description = slot.descriptionFile ? slot.descriptionFile : "";
+    return std::unique_ptr<GameState>(c->build(slot.variant, description, kPopOnLeave, kReplayMode));
 }

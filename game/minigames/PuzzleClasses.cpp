@@ -8,11 +8,17 @@
 #include "game/minigames/MgPotionMixing.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/dressthedoll/MgDressTheDoll.h"
 
 namespace {
 template <typename Puzzle>
 GameState* build(int variant, bool popOnLeave, bool replayMode) {
     return new Puzzle(variant, popOnLeave, replayMode);
+}
+
+template <typename Puzzle>
+GameState* buildDescribed(const std::string& descriptionFile, bool popOnLeave, bool replayMode) {
+    return new Puzzle(descriptionFile, popOnLeave, replayMode);
 }
 
 const PuzzleClass kClasses[] = {
@@ -21,6 +27,7 @@ const PuzzleClass kClasses[] = {
     {"MgLetterPuzzle", build<MgLetterPuzzle>},
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
+    {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
 };
 }  // namespace
 

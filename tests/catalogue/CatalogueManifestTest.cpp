@@ -13,7 +13,7 @@ namespace {
 const Catalogue& table(CatalogueName name) { return catalogue(name); }
 
 TEST(CatalogueManifest, ScreenCataloguesHoldEveryTextureOnceByIdWithTheGlobalOneFirst) {
-    EXPECT_EQ(kCatalogueCount, 41u);
+    EXPECT_EQ(kCatalogueCount, 43u);  // with the likeness frame and the first likeness
     EXPECT_EQ(allCatalogues()[0].name, CatalogueName::Global);
     size_t screenTextures = 0;
     std::set<std::string> ids;
@@ -33,7 +33,7 @@ TEST(CatalogueManifest, ScreenCataloguesHoldEveryTextureOnceByIdWithTheGlobalOne
             }
         }
     }
-    EXPECT_EQ(screenTextures, 457u);
+    EXPECT_EQ(screenTextures, 487u);
     EXPECT_EQ(flat, kCatalogueIdCount);
 }
 

@@ -10,6 +10,7 @@
 #include "game/minigames/MgMemory.h"
 #include "game/minigames/MgPotionMixing.h"
 #include "game/minigames/MiniGameBase.h"
+#include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "tests/menus/MiniGamesMenuStage.h"
 
 namespace {
@@ -86,16 +87,19 @@ TEST_F(MiniGamesMenuStage, ARememberedPageOutsideTheChaptersShowsTheNearestChapt
 }
 
 TEST_F(MiniGamesMenuStage, PadlocksAndTilesStillToComeStartNothingWhenClicked) {
-    // Page 1 of a new profile: every tile locked. Page 1 with everything
-    // reached: 1014 is a puzzle this game cannot play yet.
+    // Page 1 of a new profile: every tile locked. Everything reached: 1021 is
+    // a puzzle this game cannot play yet, 1024 a likeness without its file.
     const struct {
         const char* what;
         int completedSteps;
+        int page;
         std::vector<int> positions;
-    } cases[] = {{"padlocks", -1, {0, 1, 2, 3, 4}}, {"still to come", 29, {3}}};
+    } cases[] = {{"padlocks", -1, 1, {0, 1, 2, 3, 4}},
+                 {"still to come", 29, 2, {0}},
+                 {"a likeness still to come", 29, 2, {3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MiniGamesMenu* menu = openMenu(c.completedSteps);
+        MiniGamesMenu* menu = openMenu(c.completedSteps, c.page);
         for (int i : c.positions) {
             clickCentre(menu->getTile(i)->getRect());
             step(600);
@@ -115,8 +119,9 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_EQ(slot.buttonId, 1000 + 10 * (n / 5 + 1) + n % 5 + 1);
         std::unique_ptr<GameState> puzzle = MiniGameSlots::createReplay(slot);
         const std::string name = slot.className;
+        // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
-                           name == "MgFingerCompare";
+                           name == "MgFingerCompare" || (name == "MgDressTheDoll" && slot.buttonId == 1014);
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
@@ -128,7 +133,13 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_TRUE(game->isReplayMode()) << slot.buttonId;
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
-    EXPECT_EQ(playable, 11);  // three memory, two potion, five tile-puzzle tiles and the print comparison
+    EXPECT_EQ(playable, 12);  // three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness
+    // The likeness is handed the file its tile names.
+    std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
+    auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());
+    ASSERT_TRUE(dressing);
+    EXPECT_EQ(dressing->getDescriptionFile(), "content/config/minigames/dolldressing/1_4.xml");
+    EXPECT_TRUE(dressing->isLoaded()) << dressing->getProblem();
     EXPECT_FALSE(MiniGameSlots::byButtonId(1016));
     EXPECT_FALSE(MiniGameSlots::at(30));
 }

@@ -19,6 +19,7 @@
 #include "game/minigames/PuzzleClasses.h"
 #include "tools/contentcheck/SceneCheck.h"
 #include "tools/contentcheck/DialogCheck.h"
+#include "tools/contentcheck/LikenessCheck.h"
 
 namespace {
 
@@ -357,6 +358,11 @@ std::vector<std::string> ContentCheck::run() {
                  [this](const std::string& path, const std::string& what) { checkImage(path, what); },
                  [this](const std::string& path) { checkAnimation(path); }, [this] { ++checked; }})
         .run(kGameFlowDocument, Config::instance().labelsFile, kSoundDocument);
+    LikenessCheck({[this](const std::string& what, const std::string& path,
+                          const std::string& detail) { problem(what, path, detail); },
+                   [this](const std::string& path, const std::string& what) { checkImage(path, what); },
+                   [this] { ++checked; }})
+        .run(kGameFlowDocument, Config::instance().labelsFile);
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

@@ -20,6 +20,8 @@ const char* const kFiles[] = {
     // picture and text screens.
     "content/images/menus/MiniGamesMenu/Coming.png", "content/images/story/HarbourGazette.jpg",
     "content/images/story/HarbourDawn.jpg",
+    // The likenesses the puzzles menu replays (their pictures are catalogued).
+    "content/config/minigames/dolldressing/1_4.xml",
 };
 
 const char* const kLabelIds[] = {
@@ -43,6 +45,8 @@ const char* const kLabelIds[] = {
     "MSG_MG_RESTART", "MSG_MG_CANCEL", "MSG_MG_SKIP", "MINIGAME_WON", "MSG_POWDER_FIRST", "MSG_INCORRECT",
     "MSG_DOCKS", "MSG_PUB", "MSG_SHORELINE", "MSG_HARDWARE_STORE", "MSG_DRUGSTORE", "MSG_POST_OFFICE",
     "MSG_CORVANES_HOUSE", "POTIONS_V0", "POTIONS_V1", "POTIONS_V2",
+    // The likeness (its descriptions name the rest of its labels)
+    "DRESS_COMPARE", "DRESS_NOT_AS_DESCRIBED",
     // Intro
     "INTRO_TEXT_1", "INTRO_TEXT_2", "INTRO_TEXT_3",
     // One tutorial per puzzle folder (chapter_number)

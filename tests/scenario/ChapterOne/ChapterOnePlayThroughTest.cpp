@@ -23,6 +23,7 @@
 #include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/FingerCompareStepPlayer.h"
 #include "tests/scenario/FingerOrderStepPlayer.h"
+#include "tests/scenario/DressTheDollStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/JournalStepPlayer.h"
 #include "tests/scenario/LetterPuzzleStepPlayer.h"
@@ -64,6 +65,7 @@ const std::map<std::string, std::vector<std::string>> kPlayersOfStep = {
     {"MgMemory", {"memory"}},
     {"MgPotionMixing", {"potion"}},
     {"MgLetterPuzzle", {"tile puzzle"}},
+    {"MgDressTheDoll", {"likeness"}},
     {"journal", {"journal"}},
     {"Diary", {"journal"}},
     {"StaticImageScreen", {"static screen"}},
@@ -104,6 +106,7 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
     story.add(std::make_unique<LetterPuzzleStepPlayer>());
     story.add(std::make_unique<FingerCompareStepPlayer>());
     story.add(std::make_unique<FingerOrderStepPlayer>());
+    story.add(std::make_unique<DressTheDollStepPlayer>());
     story.add(std::make_unique<JournalStepPlayer>());
     story.add(std::make_unique<StaticScreenStepPlayer>());
     story.add(std::make_unique<CreditsStepPlayer>());

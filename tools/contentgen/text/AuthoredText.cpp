@@ -14,6 +14,7 @@
 #include "tools/contentgen/core/Files.h"
 #include "tools/contentgen/text/GameFlowContent.h"
 #include "tools/contentgen/text/LabelsContent.h"
+#include "tools/contentgen/text/LikenessContent.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::vector<std::string> problemsOf(const std::string& text) {
     if (!doc.RootElement()) return {"no root element"};
     if (doc.RootElement()->ValueStr() == "Strings") return labelsProblems(text);
     if (doc.RootElement()->ValueStr() == "GameFlow") return gameFlowProblems(*doc.RootElement());
+    if (doc.RootElement()->ValueStr() == "DressTheDolls") return likenessProblems(*doc.RootElement());
     return {};
 }
 

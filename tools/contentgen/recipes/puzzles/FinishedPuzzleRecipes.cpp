@@ -10,4 +10,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addTilePuzzleRecipes(registry);
     addFingerCompareRecipes(registry);
     addFingerOrderRecipes(registry);
+    addLikenessRecipes(registry);
 }

@@ -10,3 +10,4 @@ void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);
 void addFingerCompareRecipes(RecipeRegistry& registry);
 void addFingerOrderRecipes(RecipeRegistry& registry);
+void addLikenessRecipes(RecipeRegistry& registry);
