@@ -8,6 +8,9 @@
 
 #include "engine/app/Config.h"
 #include "engine/app/GameClock.h"
+#include "engine/save/PlayerProfiles.h"
+#include "game/flow/GameFlow.h"
+#include "game/scene/ItemRegistry.h"
 #include "tests/support/DisplayKeeper.h"
 
 namespace {
@@ -64,6 +67,10 @@ GameScenario::GameScenario() {
     previousDir = workingDirectory();
     // The game reads content/... from the working directory, as from its install folder.
     if (chdir(root.c_str()) != 0) return;
+    boot();
+}
+
+void GameScenario::boot() {
     setenv("APPDATA", data.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audioPath().c_str(), 1);
@@ -82,6 +89,18 @@ GameScenario::GameScenario() {
     while (SDL_PollEvent(&e)) {
     }
     game->startFrameTiming();
+}
+
+bool GameScenario::restart() {
+    if (!game) return false;
+    game.reset();
+    loopEnded = false;
+    PlayerProfiles::instance().clear();
+    ItemRegistry::instance().clearAll();
+    GameFlow::instance().setCurrentStep(0);
+    GameFlow::instance().resetStepStates();
+    boot();
+    return booted();
 }
 
 GameScenario::~GameScenario() {
