@@ -42,20 +42,28 @@ std::string MonkeyChecks::pauseOverlays(bool focused) const {
 std::string MonkeyChecks::answers(const std::function<void(const std::string&)>& describe) {
     if (game.ended()) return "";
     if (game.app().getStates().empty()) return "no screen on the stack";
-    // A screen in a transition takes no input yet; wait for the one on top to settle.
-    ScreenBase* top = StepPlayerInput::topScreen(game);
+    // A screen in a transition, or playing something before it lets the player
+    // act, takes no input yet; wait for the one on top to settle.
+    ScreenBase* top = nullptr;
+    auto settled = [&top] {
+        return top->getPhase() == ScreenBase::Idle &&
+               (!top->getWidgetManager() || top->getWidgetManager()->isInputEnabled());
+    };
     for (int t = 0; t < settleLimitMs && !game.ended(); t += GameScenario::kFrameMs) {
         top = StepPlayerInput::topScreen(game);
         if (!top) return "the top of the stack is not a screen";
-        if (top->getPhase() == ScreenBase::Idle) break;
+        if (settled()) break;
         game.frame();
     }
     if (game.ended()) return "";
-    if (top->getPhase() != ScreenBase::Idle)
-        return describeTop(game) + " is still in phase " + std::to_string(top->getPhase()) + " after " +
-               std::to_string(settleLimitMs / 1000) + " s";
+    top = StepPlayerInput::topScreen(game);
+    if (!top) return "the top of the stack is not a screen";
     WidgetManager* manager = top->getWidgetManager();
-    if (!manager || !manager->isInputEnabled()) return "";
+    if (!settled())
+        return describeTop(game) + " is still in phase " + std::to_string(top->getPhase()) + " with input " +
+               (manager && manager->isInputEnabled() ? "on" : "off") + " after " + std::to_string(settleLimitMs) +
+               " ms";
+    if (!manager) return "";
     // Up to three widgets of the top screen that a pointer can reach; a screen
     // with none (the pause overlay, a picture) has nothing to probe. Each move
     // steps a frame, which may change the widgets, so they are looked up afresh.
