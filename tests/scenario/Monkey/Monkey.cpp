@@ -155,10 +155,14 @@ void Monkey::fullCheck() {
 }
 
 void Monkey::fail(const std::string& what) {
-    failures.push_back("seed " + std::to_string(settings.seed) + ", event " + std::to_string(eventIndex) +
-                       ", top screen " + where() + ": " + what + "\nthe last events:\n" + log.text());
+    report(what);
     // A broken game proves nothing more; a new start lets the run go on.
     startAgain("after the failure");
+}
+
+void Monkey::report(const std::string& what) {
+    failures.push_back("seed " + std::to_string(settings.seed) + ", event " + std::to_string(eventIndex) +
+                       ", top screen " + where() + ": " + what + "\nthe last events:\n" + log.text());
 }
 
 void Monkey::startAgain(const std::string& why) {
@@ -167,15 +171,10 @@ void Monkey::startAgain(const std::string& why) {
     focused = true;
     leftHeld = false;
     tally.forgetTop();
-    if (!game.restart()) {
-        failures.push_back("seed " + std::to_string(settings.seed) + ", event " + std::to_string(eventIndex) +
-                           ": the game does not start again");
-        return;
-    }
+    if (!game.restart()) return report("the game does not start again");
     std::srand(settings.seed + uint32_t(restarts));
     const std::string store = checks.storeLoads();
-    if (!store.empty()) failures.push_back("seed " + std::to_string(settings.seed) + ", event " +
-                                           std::to_string(eventIndex) + ", at a new start: " + store);
+    if (!store.empty()) report("at a new start, " + store);
     tally.see(top());
 }
 

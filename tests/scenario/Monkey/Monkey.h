@@ -64,6 +64,8 @@ private:
     void afterEvent();
     void fullCheck();
     void fail(const std::string& what);
+    // Keeps a failure with the seed, the event and the events before it.
+    void report(const std::string& what);
     void startAgain(const std::string& why);
     void note(const std::string& what);
     void frames(int count);
