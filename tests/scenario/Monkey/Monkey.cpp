@@ -122,7 +122,7 @@ bool Monkey::biasedAct() {
         else pressReturn();
         return true;
     }
-    if (eventIndex - lastMainMenuEvent > awayFromMainMenu && chance(25)) {
+    if (eventIndex - lastMainMenuEvent > awayFromMainMenu && canLeaveForMainMenu() && chance(25)) {
         backToMainMenu();
         return true;
     }
@@ -444,10 +444,13 @@ void Monkey::answerNo(QuitDialogScreen& question) {
     }
 }
 
-void Monkey::backToMainMenu() {
+bool Monkey::canLeaveForMainMenu() const {
     // Only where the pause menu's way back could be taken: with a question or a
     // pause overlay up, the game would still wait for them after they were gone.
-    if (!focused || game.count<QuitDialogScreen>() > 0 || game.count<GlobalGamePauseScreen>() > 0) return;
+    return focused && game.count<QuitDialogScreen>() == 0 && game.count<GlobalGamePauseScreen>() == 0;
+}
+
+void Monkey::backToMainMenu() {
     note("back to the main menu, as the pause menu's Main menu");
     game.app().pauseMenuActions().returnToMainMenu();
     lastMainMenuEvent = eventIndex;

@@ -100,6 +100,7 @@ private:
     void requestQuit();
     void wait();
     void answerNo(QuitDialogScreen& question);
+    bool canLeaveForMainMenu() const;
     void backToMainMenu();
     // From an idle main menu: the active profile at a random story step, then Play and Yes.
     void jumpIntoStory();
