@@ -128,11 +128,33 @@ bool Monkey::biasedAct() {
     }
     auto* menu = dynamic_cast<MainMenu*>(screen);
     if (menu && menu->getPhase() == ScreenBase::Idle && !menu->getQuestion() &&
-        PlayerProfiles::instance().activeProfile() && chance(35)) {
-        jumpIntoStory();
-        return true;
+        PlayerProfiles::instance().activeProfile()) {
+        if (chance(35)) {
+            jumpIntoStory();
+            return true;
+        }
+        // The menus behind the board (options and credits, profiles, puzzles,
+        // the story so far) would otherwise come up only now and then.
+        if (chance(30)) {
+            pressMainMenuButton(*menu);
+            return true;
+        }
     }
     return false;
+}
+
+void Monkey::pressMainMenuButton(MainMenu& menu) {
+    static const int buttons[] = {MainMenu::PuzzlesButton, MainMenu::OptionsButton, MainMenu::ExitButton,
+                                  MainMenu::ProfilesButton, MainMenu::StorySoFarButton};
+    const int id = buttons[between(0, int(sizeof buttons / sizeof buttons[0]) - 1)];
+    MenuButton* button = menu.getButton(id);
+    Point p;
+    if (!button || !StepPlayerInput::pointOn(menu, *button, p)) return;
+    note("main menu button " + std::to_string(id) + " at " + at(p.x, p.y));
+    MonkeyInput::move(p.x, p.y, false);
+    MonkeyInput::button(p.x, p.y, SDL_BUTTON_LEFT, true);
+    MonkeyInput::button(p.x, p.y, SDL_BUTTON_LEFT, false);
+    leftHeld = false;
 }
 
 void Monkey::afterEvent() {
@@ -459,7 +481,7 @@ void Monkey::backToMainMenu() {
         if (top() && top()->getPhase() == ScreenBase::Idle) break;
         frames(1);
     }
-    if (chance(80)) jumpIntoStory();
+    if (chance(60)) jumpIntoStory();
 }
 
 int Monkey::nextStoryStep() {

@@ -10,6 +10,7 @@
 #include "tests/scenario/Monkey/MonkeyScreenTally.h"
 
 class GameScenario;
+class MainMenu;
 class QuitDialogScreen;
 class ScreenBase;
 class Widget;
@@ -100,6 +101,7 @@ private:
     void requestQuit();
     void wait();
     void answerNo(QuitDialogScreen& question);
+    void pressMainMenuButton(MainMenu& menu);
     bool canLeaveForMainMenu() const;
     void backToMainMenu();
     // From an idle main menu: the active profile at a random story step, then Play and Yes.
