@@ -9,6 +9,9 @@
 #include "engine/app/Config.h"
 #include "engine/app/GameClock.h"
 #include "engine/core/LogicalSize.h"
+#include "engine/save/PlayerProfiles.h"
+#include "game/flow/GameFlow.h"
+#include "game/scene/ItemRegistry.h"
 #include "tests/support/DisplayKeeper.h"
 
 namespace {
@@ -58,7 +61,8 @@ int Shot::count(const Rect& box, const std::function<bool(const Color&)>& test) 
 
 GameScenario::GameScenario(FullScreen fullScreen) : GameScenario(nullptr, fullScreen) {}
 
-GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare, FullScreen fullScreen) {
+GameScenario::GameScenario(const std::function<void(const std::string& storePath)>& prepare, FullScreen fullScreen)
+    : fullScreen(fullScreen) {
     (void)displayKept;
     const char* content = std::getenv("CV_CONTENT");
     if (!content || data.path().empty()) return;
@@ -67,6 +71,10 @@ GameScenario::GameScenario(const std::function<void(const std::string& storePath
     previousDir = workingDirectory();
     // The game reads content/... from the working directory, as from its install folder.
     if (chdir(root.c_str()) != 0) return;
+    boot(prepare);
+}
+
+void GameScenario::boot(const std::function<void(const std::string& storePath)>& prepare) {
     setenv("APPDATA", data.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audioPath().c_str(), 1);
@@ -87,6 +95,19 @@ GameScenario::GameScenario(const std::function<void(const std::string& storePath
     while (SDL_PollEvent(&e)) {
     }
     game->startFrameTiming();
+}
+
+bool GameScenario::restart() {
+    if (!game) return false;
+    game.reset();
+    loopEnded = false;
+    PlayerProfiles::instance().clear();
+    ItemRegistry::instance().clearAll();
+    GameFlow::instance().setCurrentStep(0);
+    GameFlow::instance().resetStepStates();
+    // The store is the one the last run left: nothing to prepare.
+    boot(nullptr);
+    return booted();
 }
 
 GameScenario::~GameScenario() {

@@ -70,6 +70,12 @@ public:
     bool runUntil(const std::function<bool()>& done, int maxMs);
     // The main loop has ended (and the game has done its exit work).
     bool ended() const { return loopEnded; }
+    // Ends the game (without its exit work when its loop is still running) and
+    // starts it again on the same user-data folder, as a new start of the
+    // executable would: what a process keeps in memory (profiles, found items,
+    // the story's progress) is forgotten and read back from the store.
+    // False when the new game did not boot.
+    bool restart();
 
     // Input, queued for the next frame.
     void moveMouse(int x, int y);
@@ -114,6 +120,9 @@ public:
     const std::string& dataRoot() const { return data.path(); }
 
 private:
+    void boot(const std::function<void(const std::string& storePath)>& prepare);
+
+    FullScreen fullScreen = FullScreen::Logical;
     TempDir data{"cv-scenario"};
     std::string previousDir;
     ManualTickSource ticks;
