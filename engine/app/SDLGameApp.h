@@ -99,6 +99,9 @@ public:
     bool runFrame();
     // The wait at each frame (10 ms); tests set 0 so they never sleep.
     void setFrameDelay(uint32_t ms) { frameDelay = ms; }
+    // After a new GL context: sets up the renderer and rebuilds every GL object.
+    // A mode change calls it when its context was lost; tests play that loss out.
+    void rebuildGL();
 
 protected:
     void processEvents();
@@ -110,8 +113,6 @@ protected:
     void drawFrame();
     // The one place a video mode is set; a test may refuse modes here.
     virtual SDL_Surface* setVideoMode(int w, int h, int bitDepth, uint32_t flags);
-    // After a new GL context: sets up the renderer and rebuilds every GL object.
-    void rebuildGL();
     // Sets the mode for a window of `size` (full screen or resizable) and places
     // the picture in whatever size the display gave. Null when refused.
     SDL_Surface* openMode(const Point& size, int bitDepth, bool full);

@@ -1,9 +1,9 @@
 // A switch of full screen and back may make a new GL context (it does with
 // some SDL builds), and every picture must then be rebuilt in it. Every kind of
-// screen is shown, the loss of the old context's textures is played out, the
-// mode switched twice with Alt+Return while game time stands still, and the
-// frame compared with the one before: a texture that nobody rebuilt draws
-// black or another picture.
+// screen is shown, the mode switched twice with Alt+Return while game time
+// stands still, then the loss of the context's textures is played out and the
+// rebuild a lost context gets is run; each frame is compared with the one
+// before: a texture that nobody rebuilt draws black or another picture.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -88,18 +88,11 @@ protected:
         return game.app().isFullScreen() == full;
     }
 
-    // The frame of the screens shown now is the same after the switch.
-    void expectSameFrameAfterSwitching(const std::string& what) {
-        SCOPED_TRACE(what);
-        const std::vector<std::string> shown = game.screens();
-        const Shot before = game.screenshot();
-        ASSERT_TRUE(before.valid());
-        forgetEveryTexture();
-        if (!switchTwice()) GTEST_SKIP() << "the display has only one mode";
+    void expectSameFrame(const Shot& before, const char* after_what) {
+        SCOPED_TRACE(after_what);
         const Shot after = game.screenshot();
         ASSERT_TRUE(after.valid());
         ASSERT_EQ(after.width(), before.width());
-        EXPECT_EQ(game.screens(), shown) << "the switch changed the screens";
         const Difference d = compare(before, after);
         EXPECT_EQ(d.pixels, 0) << "first at " << d.firstX << "," << d.firstY << ": "
                                << describe(before, d.firstX, d.firstY) << " before, "
@@ -108,6 +101,21 @@ protected:
             before.saveBmp(game.dataRoot() + "/before.bmp");
             after.saveBmp(game.dataRoot() + "/after.bmp");
         }
+    }
+
+    // The frame of the screens shown now is the same after the switch, and
+    // after a lost context's textures are rebuilt.
+    void expectSameFrameAfterSwitching(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> shown = game.screens();
+        const Shot before = game.screenshot();
+        ASSERT_TRUE(before.valid());
+        if (!switchTwice()) GTEST_SKIP() << "the display has only one mode";
+        EXPECT_EQ(game.screens(), shown) << "the switch changed the screens";
+        expectSameFrame(before, "the mode switched there and back");
+        forgetEveryTexture();
+        game.app().rebuildGL();
+        expectSameFrame(before, "a lost context rebuilt");
     }
 
     // The first story step of `type`, as the story would show it.

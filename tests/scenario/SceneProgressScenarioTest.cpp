@@ -25,6 +25,7 @@
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/LiveItem.h"
 #include "game/scenescreen/CVScene.h"
+#include "tests/scenario/DialogStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/ScenePlayer.h"
 #include "tests/support/FileBytes.h"
@@ -90,6 +91,8 @@ protected:
     void boot() {
         game = std::make_unique<GameScenario>();
         player = std::make_unique<ScenePlayer>(*game);
+        // The docks end with a word from Vosk over the scene.
+        player->setSubScreenPlayer([this](std::string& reason) { return dialogs.play(*game, reason); });
     }
 
     bool answer(MessageDialogSimple* box, size_t index) {
@@ -159,6 +162,7 @@ protected:
         return game->runUntil([&] { return game->onTop("MAIN_MENU"); }, 3000);
     }
 
+    DialogStepPlayer dialogs;
     std::unique_ptr<GameScenario> game;
     std::unique_ptr<ScenePlayer> player;
 };
