@@ -1,7 +1,7 @@
 #include "game/menus/MiniGameSlots.h"
 
 #include "engine/app/GameState.h"
-#include "game/minigames/PuzzleClasses.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 #include "game/minigames/dressthedoll/ShippedLikenesses.h"
 
 namespace {

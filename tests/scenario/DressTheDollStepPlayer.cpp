@@ -5,7 +5,7 @@
 
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/dressthedoll/DollItemSlot.h"
 #include "game/minigames/dressthedoll/DollSolver.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"

@@ -2,7 +2,7 @@
 
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/fingercompare/FingerCompareSolver.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/RecordCard.h"

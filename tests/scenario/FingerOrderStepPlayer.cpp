@@ -1,7 +1,7 @@
 #include "tests/scenario/FingerOrderStepPlayer.h"
 
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/fingerorder/FingerOrderSolver.h"
 #include "game/minigames/fingerorder/FingerTile.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"

@@ -2,10 +2,10 @@
 
 #include "engine/gui/MessageDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
-#include "game/minigames/MemoryDeal.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgMemoryItem.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/memory/MemoryDeal.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/memory/MgMemoryItem.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 
 namespace {
 MiniGameMessageScreen* topMessage(GameScenario& game) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/dressthedoll/DollDescription.h"
 #include "game/minigames/dressthedoll/DollOutfit.h"
 

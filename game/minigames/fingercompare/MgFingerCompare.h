@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/fingercompare/FingerCompareRounds.h"
 
 class Font;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Geometry.h"
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 
 class FingerTile;

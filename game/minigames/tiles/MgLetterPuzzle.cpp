@@ -1,4 +1,4 @@
-#include "game/minigames/MgLetterPuzzle.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +15,7 @@
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/minigames/TileLayout.h"
+#include "game/minigames/tiles/TileLayout.h"
 
 namespace {
 const char* const kPickSound = "MG_LETTER_PICK";

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
 
 class DraggableImageWidget;
 class StaticImageButton;

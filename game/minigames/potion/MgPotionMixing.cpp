@@ -1,4 +1,4 @@
-#include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/potion/MgPotionMixing.h"
 
 #include "engine/app/GameApp.h"
 #include "engine/audio/SfxContainer.h"

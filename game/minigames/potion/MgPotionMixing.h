@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Action.h"
-#include "game/minigames/MiniGameBase.h"
-#include "game/minigames/PotionMix.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/potion/PotionMix.h"
 
 class ActiveFadingImageWidget;
 class FadingImageWidget;
