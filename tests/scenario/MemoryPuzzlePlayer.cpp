@@ -2,11 +2,11 @@
 
 #include "engine/gui/MessageDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/memory/MemoryDeal.h"
 #include "game/minigames/memory/MemorySolver.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/memory/MgMemoryItem.h"
-#include "game/minigames/frame/MiniGameMessageScreen.h"
 
 namespace {
 MiniGameMessageScreen* topMessage(GameScenario& game) {

@@ -5,11 +5,11 @@
 
 #include "game/minigames/memory/MgMemoryItem.h"
 
-#include "game/flow/GameFlow.h"
 #include "engine/gui/WidgetListeners.h"
+#include "game/flow/GameFlow.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
-#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 

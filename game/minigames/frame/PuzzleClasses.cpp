@@ -3,12 +3,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "game/minigames/tiles/MgLetterPuzzle.h"
-#include "game/minigames/memory/MgMemory.h"
-#include "game/minigames/potion/MgPotionMixing.h"
+#include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
-#include "game/minigames/dressthedoll/MgDressTheDoll.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/potion/MgPotionMixing.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
 
 namespace {
 template <typename Puzzle>

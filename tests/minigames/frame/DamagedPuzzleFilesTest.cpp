@@ -16,9 +16,9 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/gui/ScreenBase.h"
 #include "game/catalogue/ResourceCatalogue.h"
+#include "game/minigames/frame/PuzzleExits.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
-#include "game/minigames/frame/PuzzleExits.h"
 #include "tests/minigames/frame/PuzzleStage.h"
 #include "tests/support/TempDir.h"
 
