@@ -26,7 +26,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/menus/StoreNoticeScreen.h"
-#include "game/minigames/PuzzleClasses.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scenescreen/CVScene.h"
 #include "game/story/DialogScreen.h"

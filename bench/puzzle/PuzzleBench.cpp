@@ -17,14 +17,14 @@
 #include "engine/render/GLGraphics.h"
 #include "engine/render/GLTexture.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
-#include "game/minigames/MiniGameBase.h"
-#include "game/minigames/MiniGameMessageScreen.h"
-#include "game/minigames/PuzzleClasses.h"
 #include "game/minigames/fingercompare/FingerCompareArt.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 #include "tests/scenario/GameScenario.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/menus/MiniGameSlots.h"
 
 #include "engine/app/GameState.h"
-#include "game/minigames/PuzzleClasses.h"
 #include "game/minigames/dressthedoll/ShippedLikenesses.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/gui/WidgetManager.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/menus/MiniGamesMenu.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/menus/MenuStage.h"
 
 // The puzzles menu over the generated content, with one detective in the

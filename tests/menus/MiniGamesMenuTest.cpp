@@ -7,10 +7,10 @@
 #include "engine/gui/TextLabel.h"
 #include "game/flow/GameFlow.h"
 #include "game/menus/MiniGameSlots.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
-#include "game/minigames/MiniGameBase.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/potion/MgPotionMixing.h"
 #include "tests/menus/MiniGamesMenuStage.h"
 
 namespace {

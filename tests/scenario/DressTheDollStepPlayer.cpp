@@ -5,10 +5,10 @@
 
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
 #include "game/minigames/dressthedoll/DollItemSlot.h"
 #include "game/minigames/dressthedoll/DollSolver.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"

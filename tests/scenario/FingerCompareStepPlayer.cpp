@@ -2,10 +2,10 @@
 
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
 #include "game/minigames/fingercompare/FingerCompareSolver.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/RecordCard.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"

@@ -1,10 +1,10 @@
 #include "tests/scenario/FingerOrderStepPlayer.h"
 
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MiniGameMessageScreen.h"
 #include "game/minigames/fingerorder/FingerOrderSolver.h"
 #include "game/minigames/fingerorder/FingerTile.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"

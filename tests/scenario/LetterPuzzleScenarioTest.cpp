@@ -7,10 +7,10 @@
 #include "engine/core/RandomSource.h"
 #include "engine/gui/DraggableImageWidget.h"
 #include "game/flow/GameFlow.h"
-#include "game/minigames/MgLetterPuzzle.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
+#include "tests/minigames/frame/PieceGrip.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/LetterPuzzleStepPlayer.h"
-#include "tests/minigames/PieceGrip.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/gui/DraggableImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MgLetterPuzzle.h"
-#include "game/minigames/MiniGameMessageScreen.h"
-#include "tests/minigames/PieceGrip.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
+#include "tests/minigames/frame/PieceGrip.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 

@@ -2,10 +2,11 @@
 
 #include "engine/gui/MessageDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
-#include "game/minigames/MemoryDeal.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgMemoryItem.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/memory/MemoryDeal.h"
+#include "game/minigames/memory/MemorySolver.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/memory/MgMemoryItem.h"
 
 namespace {
 MiniGameMessageScreen* topMessage(GameScenario& game) {
@@ -36,13 +37,14 @@ void MemoryPuzzlePlayer::clickCard(MgMemory& puzzle, int index) {
 }
 
 bool MemoryPuzzlePlayer::matchAllPairs(MgMemory& puzzle) {
-    for (int i = 0; i < MemoryDeal::kCards; ++i) {
-        const int partner = puzzle.pairedCard(i);
-        if (partner < i || puzzle.getCards().at(size_t(i))->getState() != MgMemoryItem::FaceDown) continue;
+    MemorySolver::Table pictures{};
+    for (int i = 0; i < MemoryDeal::kCards; ++i) pictures[size_t(i)] = puzzle.getCards().at(size_t(i))->getValue();
+    for (const MemorySolver::Attempt& pair : MemorySolver::pairs(pictures)) {
+        if (puzzle.getCards().at(size_t(pair.first))->getState() != MgMemoryItem::FaceDown) continue;
         const int pairsBefore = puzzle.getMatchedPairs();
         // Both cards in one frame, as a quick player clicks them.
-        clickCard(puzzle, i);
-        clickCard(puzzle, partner);
+        clickCard(puzzle, pair.first);
+        clickCard(puzzle, pair.second);
         if (!game.runUntil([&] { return puzzle.getMatchedPairs() > pairsBefore; }, 2000)) return false;
     }
     return puzzle.isWon();

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "game/minigames/MgMemoryItem.h"
+#include "game/minigames/memory/MgMemoryItem.h"
 
-#include "game/flow/GameFlow.h"
 #include "engine/gui/WidgetListeners.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/flow/GameFlow.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/potion/MgPotionMixing.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 

@@ -1,7 +1,7 @@
 #include "tests/scenario/MemoryStepPlayer.h"
 
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/memory/MgMemory.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"

@@ -3,9 +3,10 @@
 #include "engine/gui/ActiveFadingImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetManager.h"
-#include "game/minigames/MgPotionMixing.h"
-#include "game/minigames/MiniGameMessageScreen.h"
-#include "game/minigames/PotionMix.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/potion/MgPotionMixing.h"
+#include "game/minigames/potion/PotionMix.h"
+#include "game/minigames/potion/PotionSolver.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"
@@ -39,20 +40,7 @@ bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.
 bool PotionStepPlayer::handles(GameScenario& game) const { return potionInPlay(game) != nullptr; }
 
 bool PotionStepPlayer::measuresFor(const MgPotionMixing& puzzle, int measures[3]) {
-    const PotionMix& now = puzzle.getMix();
-    const int poured[3] = {now.red / PotionMix::kMeasure, now.green / PotionMix::kMeasure,
-                           now.blue / PotionMix::kMeasure};
-    const int most = PotionMix::kFull / PotionMix::kMeasure;
-    for (int r = poured[0]; r <= most; ++r)
-        for (int g = poured[1]; g <= most; ++g)
-            for (int b = poured[2]; b <= most; ++b)
-                if (sameColour(PotionMix::ofRecipe(r, g, b), puzzle.getTargetColor())) {
-                    measures[0] = r;
-                    measures[1] = g;
-                    measures[2] = b;
-                    return true;
-                }
-    return false;
+    return PotionSolver::measuresFor(puzzle.getMix(), puzzle.getTargetColor(), measures);
 }
 
 bool PotionStepPlayer::pourUntilMatched(GameScenario& game, MgPotionMixing& puzzle, std::string& problem) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/gui/WidgetListeners.h"
-#include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/potion/MgPotionMixing.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/PotionStepPlayer.h"
 

@@ -19,7 +19,7 @@
 #include "game/flow/StepAttributes.h"
 #include "game/journal/JournalScreen.h"
 #include "game/menus/PauseMenu.h"
-#include "game/minigames/MgMemory.h"
+#include "game/minigames/memory/MgMemory.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/LiveItem.h"
 #include "game/scene/SceneIndex.h"

@@ -16,7 +16,7 @@
 #include "engine/render/XmlFile.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
-#include "game/minigames/PuzzleClasses.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 #include "tools/contentcheck/SceneCheck.h"
 #include "tools/contentcheck/DialogCheck.h"
 #include "tools/contentcheck/LikenessCheck.h"

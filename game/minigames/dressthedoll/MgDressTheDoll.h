@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/minigames/MiniGameBase.h"
 #include "game/minigames/dressthedoll/DollDescription.h"
 #include "game/minigames/dressthedoll/DollOutfit.h"
+#include "game/minigames/frame/MiniGameBase.h"
 
 class DollFigureWidget;
 class DollItemSlot;

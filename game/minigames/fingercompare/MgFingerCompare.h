@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/minigames/MiniGameBase.h"
 #include "game/minigames/fingercompare/FingerCompareRounds.h"
+#include "game/minigames/frame/MiniGameBase.h"
 
 class Font;
 class RecordCard;

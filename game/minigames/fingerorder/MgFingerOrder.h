@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Geometry.h"
-#include "game/minigames/MiniGameBase.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
+#include "game/minigames/frame/MiniGameBase.h"
 
 class FingerTile;
 class Texture;

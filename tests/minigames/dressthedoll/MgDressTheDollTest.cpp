@@ -13,7 +13,7 @@
 #include "game/minigames/dressthedoll/DollItemSlot.h"
 #include "game/minigames/dressthedoll/DollSolver.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
 #include "game/minigames/fingercompare/RecordCard.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 

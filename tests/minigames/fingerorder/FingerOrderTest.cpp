@@ -16,7 +16,7 @@
 #include "game/minigames/fingerorder/FingerOrderSolver.h"
 #include "game/minigames/fingerorder/FingerTile.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 

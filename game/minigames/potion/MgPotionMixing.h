@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/anim/Action.h"
-#include "game/minigames/MiniGameBase.h"
-#include "game/minigames/PotionMix.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/potion/PotionMix.h"
+#include "game/minigames/potion/PotionRecipe.h"
 
 class ActiveFadingImageWidget;
 class FadingImageWidget;
@@ -17,7 +18,7 @@ class StaticImageButton;
 // recipe with a poem; variant 2 then wants a jar of petals poured in as well.
 class MgPotionMixing final : public MiniGameBase, public ActionListener {
 public:
-    static constexpr int kVariants = 3;
+    static constexpr int kVariants = PotionRecipe::kVariants;
     enum ButtonId { RedBottle = 0, GreenBottle = 1, BlueBottle = 2, Jar = 3 };
     static constexpr int kPetalsMs = 1000;
     static constexpr int kTubeFlashMs = 200;
@@ -65,6 +66,7 @@ private:
     PotionMix mix;
     Color targetColor = Color::white;
     int variant;
+    bool petalsToFinish;
     ImageWidget* closedJar = nullptr;
     ImageWidget* petals = nullptr;
     ActiveFadingImageWidget* jarButton = nullptr;

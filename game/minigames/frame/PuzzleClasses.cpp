@@ -1,14 +1,14 @@
-#include "game/minigames/PuzzleClasses.h"
+#include "game/minigames/frame/PuzzleClasses.h"
 
 #include <cstring>
 #include <iterator>
 
-#include "game/minigames/MgLetterPuzzle.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
-#include "game/minigames/dressthedoll/MgDressTheDoll.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/potion/MgPotionMixing.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
 
 namespace {
 template <typename Puzzle>

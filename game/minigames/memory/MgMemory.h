@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Action.h"
-#include "game/minigames/MgMemoryListener.h"
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/memory/MgMemoryListener.h"
 
 class MgMemoryItem;
 class Texture;

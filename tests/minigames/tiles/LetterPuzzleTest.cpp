@@ -9,10 +9,10 @@
 #include "engine/gui/DraggableImageWidget.h"
 #include "engine/gui/MouseListeningWidget.h"
 #include "engine/gui/StaticImageButton.h"
-#include "game/minigames/MgLetterPuzzle.h"
-#include "game/minigames/TileLayout.h"
-#include "tests/minigames/PieceGrip.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
+#include "game/minigames/tiles/TileLayout.h"
+#include "tests/minigames/frame/PieceGrip.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/render/LabelManager.h"
 #include "engine/render/ResourceManager.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/minigames/MiniGameMessageScreen.h"
-#include "game/minigames/PuzzleExits.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/frame/PuzzleExits.h"
 #include "tests/support/ContentStage.h"
 #include "tests/support/TestApp.h"
 

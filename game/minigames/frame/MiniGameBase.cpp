@@ -1,4 +1,4 @@
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
 
 #include "engine/app/GameApp.h"
 #include "engine/app/MouseEvent.h"
@@ -13,9 +13,9 @@
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/SubScreenCode.h"
-#include "game/minigames/MiniGameMessageScreen.h"
-#include "game/minigames/MotionSubdivider.h"
-#include "game/minigames/PuzzleExits.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MotionSubdivider.h"
+#include "game/minigames/frame/PuzzleExits.h"
 
 namespace {
 // Light lettering on the dark wood of the standard buttons.

@@ -1,4 +1,4 @@
-#include "game/minigames/TileLayout.h"
+#include "game/minigames/tiles/TileLayout.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/minigames/PotionMix.h"
+#include "game/minigames/potion/PotionMix.h"
 
 #include <algorithm>
 

@@ -16,10 +16,10 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/gui/ScreenBase.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgPotionMixing.h"
-#include "game/minigames/PuzzleExits.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "game/minigames/frame/PuzzleExits.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/potion/MgPotionMixing.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/minigames/PaintQueue.h"
+#include "game/minigames/frame/PaintQueue.h"
 
 #include "engine/render/Image.h"
 #include "engine/render/ImageGraphics.h"

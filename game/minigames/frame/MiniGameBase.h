@@ -5,8 +5,8 @@
 
 #include "engine/gui/ScreenBase.h"
 #include "engine/gui/WidgetListeners.h"
-#include "game/minigames/MiniGameCodes.h"
-#include "game/minigames/PaintQueue.h"
+#include "game/minigames/frame/MiniGameCodes.h"
+#include "game/minigames/frame/PaintQueue.h"
 
 class CountdownButton;
 class GameState;

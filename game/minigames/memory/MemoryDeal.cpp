@@ -1,4 +1,4 @@
-#include "game/minigames/MemoryDeal.h"
+#include "game/minigames/memory/MemoryDeal.h"
 
 #include <utility>
 

@@ -7,9 +7,9 @@
 #include "engine/gui/ImageWidget.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/gui/WidgetListeners.h"
-#include "game/minigames/MgPotionMixing.h"
-#include "game/minigames/PotionMix.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "game/minigames/potion/MgPotionMixing.h"
+#include "game/minigames/potion/PotionMix.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/minigames/PuzzleExits.h"
+#include "game/minigames/frame/PuzzleExits.h"
 
 #include "engine/app/GameState.h"
 #include "game/CorvaneAndVoskApp.h"

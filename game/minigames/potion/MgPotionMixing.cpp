@@ -1,4 +1,4 @@
-#include "game/minigames/MgPotionMixing.h"
+#include "game/minigames/potion/MgPotionMixing.h"
 
 #include "engine/app/GameApp.h"
 #include "engine/audio/SfxContainer.h"
@@ -13,6 +13,7 @@
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
+#include "game/minigames/potion/PotionRecipe.h"
 
 namespace {
 const char* const kPourSound = "MG_POTIONS_LIQUID";
@@ -40,13 +41,12 @@ struct VariantSetup {
     const char* background;
     const char* tutorial;
     const char* poem;
-    int recipe[3];
 };
 // The plain variant's book names its recipe too, so the player never meets an empty page.
 const VariantSetup kSetups[MgPotionMixing::kVariants] = {
-    {CatalogueName::PotionMixing1, "MG_MIX1_BG", "", "POTIONS_V0", {3, 4, 2}},
-    {CatalogueName::PotionMixing2, "MG_MIX2_BG", "MINIGAME_TUTORIAL_1_5", "POTIONS_V1", {1, 3, 5}},
-    {CatalogueName::PotionMixing3, "MG_MIX3_BG", "MINIGAME_TUTORIAL_6_4", "POTIONS_V2", {3, 4, 2}},
+    {CatalogueName::PotionMixing1, "MG_MIX1_BG", "", "POTIONS_V0"},
+    {CatalogueName::PotionMixing2, "MG_MIX2_BG", "MINIGAME_TUTORIAL_1_5", "POTIONS_V1"},
+    {CatalogueName::PotionMixing3, "MG_MIX3_BG", "MINIGAME_TUTORIAL_6_4", "POTIONS_V2"},
 };
 
 bool knownVariant(int v) { return v >= 0 && v < MgPotionMixing::kVariants; }
@@ -70,9 +70,8 @@ std::string wrapEachLine(Font* font, const std::string& text, int width) {
 }  // namespace
 
 MgPotionMixing::MgPotionMixing(int gameVariant, bool popWhenLeft, bool replay)
-    : MiniGameBase(replay, popWhenLeft), variant(gameVariant), recipe{3, 4, 2} {
-    if (knownVariant(variant))
-        for (int i = 0; i < 3; ++i) recipe[i] = kSetups[variant].recipe[i];
+    : MiniGameBase(replay, popWhenLeft), variant(gameVariant), petalsToFinish(PotionRecipe::of(variant).petals) {
+    for (int i = 0; i < 3; ++i) recipe[i] = PotionRecipe::of(variant).measures[i];
     targetColor = PotionMix::ofRecipe(recipe[0], recipe[1], recipe[2]);
 }
 
@@ -123,7 +122,7 @@ void MgPotionMixing::createWidgets() {
     poem->setEnabled(false);
     addWidget(poem);
 
-    if (variant == 2) showClosedJar();
+    if (petalsToFinish) showClosedJar();
     refreshFlask();
 }
 
@@ -182,7 +181,7 @@ void MgPotionMixing::pour(int liquid) {
     const bool matched = now.r == targetColor.r && now.g == targetColor.g && now.b == targetColor.b &&
                          now.a == targetColor.a;
     if (!matched) return;
-    if (variant == 2)
+    if (petalsToFinish)
         openJar();
     else
         onWon();

@@ -7,10 +7,10 @@
 
 #include "engine/core/RandomSource.h"
 #include "engine/gui/StaticImageButton.h"
-#include "game/minigames/MemoryDeal.h"
-#include "game/minigames/MgMemory.h"
-#include "game/minigames/MgMemoryItem.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "game/minigames/memory/MemoryDeal.h"
+#include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/memory/MgMemoryItem.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 

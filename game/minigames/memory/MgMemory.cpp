@@ -1,4 +1,4 @@
-#include "game/minigames/MgMemory.h"
+#include "game/minigames/memory/MgMemory.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ResourceManager.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/minigames/MemoryDeal.h"
-#include "game/minigames/MgMemoryItem.h"
+#include "game/minigames/memory/MemoryDeal.h"
+#include "game/minigames/memory/MgMemoryItem.h"
 
 namespace {
 const char* const kFlipSound = "MG_MEMORY_FLIP";

@@ -4,7 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "game/minigames/MiniGameBase.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/tiles/TileBoard.h"
 
 class DraggableImageWidget;
 class StaticImageButton;
@@ -36,7 +37,7 @@ public:
 
     // The puzzle's state, as a test or an automated player reads it.
     const std::vector<Piece>& getPieces() const { return pieces; }
-    int getPlacedCount() const { return placedCount; }
+    int getPlacedCount() const { return board.placedCount(); }
     bool isHolding() const { return holding; }
     StaticImageButton* getContinueButton() const { return continueButton; }
     int getVariant() const { return variant; }
@@ -62,7 +63,7 @@ private:
 
     int variant;
     std::vector<Piece> pieces;
-    int placedCount = 0;
+    TileBoard board;
     bool holding = false;
     StaticImageButton* continueButton = nullptr;
     Texture* background = nullptr;

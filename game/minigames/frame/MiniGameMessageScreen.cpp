@@ -1,4 +1,4 @@
-#include "game/minigames/MiniGameMessageScreen.h"
+#include "game/minigames/frame/MiniGameMessageScreen.h"
 
 #include "engine/app/GameApp.h"
 #include "engine/gui/MessageDialogSimple.h"

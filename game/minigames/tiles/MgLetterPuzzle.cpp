@@ -1,7 +1,8 @@
-#include "game/minigames/MgLetterPuzzle.h"
+#include "game/minigames/tiles/MgLetterPuzzle.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/app/GameApp.h"
 #include "engine/app/MouseEvent.h"
@@ -15,7 +16,7 @@
 #include "engine/render/ResourceManager.h"
 #include "engine/render/Texture.h"
 #include "game/catalogue/ResourceCatalogue.h"
-#include "game/minigames/TileLayout.h"
+#include "game/minigames/tiles/TileLayout.h"
 
 namespace {
 const char* const kPickSound = "MG_LETTER_PICK";
@@ -86,6 +87,10 @@ void MgLetterPuzzle::addPieces() {
         addWidget(widget);
         pieces.push_back({plan.target, widget, false});
     }
+    std::vector<Point> targets;
+    targets.reserve(pieces.size());
+    for (const Piece& piece : pieces) targets.push_back(piece.target);
+    board = TileBoard(std::move(targets));
 }
 
 void MgLetterPuzzle::onEntered() {
@@ -131,7 +136,7 @@ void MgLetterPuzzle::buttonEvent(int id, int kind) {
             dropped(index);
         return;
     }
-    if (id == kContinueId && kind == ButtonClicked && placedCount == int(pieces.size()))
+    if (id == kContinueId && kind == ButtonClicked && board.isSolved())
         MiniGameBase::onWon();
 }
 
@@ -146,12 +151,11 @@ void MgLetterPuzzle::pickUpOrPutDown() {
 
 void MgLetterPuzzle::dropped(int index) {
     Piece& piece = pieces[size_t(index)];
-    // A placed piece is fixed; a late drop report must not count it twice.
-    if (piece.placed) return;
+    // A placed piece is fixed, so a late drop report does not count it twice.
     const Rect& at = piece.widget->getRect();
-    if (!TileLayout::snaps(Point(at.x, at.y), piece.target)) return;
+    if (!board.drop(index, Point(at.x, at.y))) return;
     place(piece);
-    if (++placedCount == int(pieces.size())) onWon();
+    if (board.isSolved()) onWon();
 }
 
 void MgLetterPuzzle::place(Piece& piece) {
@@ -178,7 +182,6 @@ void MgLetterPuzzle::restart() {
     for (Piece& piece : pieces) safeRemoveWidget(piece.widget);
     pieces.clear();
     addPieces();
-    placedCount = 0;
     // The carried piece is gone, and a board dealt again must be solved again
     // before it can be won.
     holding = false;

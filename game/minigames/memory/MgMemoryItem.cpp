@@ -1,9 +1,9 @@
-#include "game/minigames/MgMemoryItem.h"
+#include "game/minigames/memory/MgMemoryItem.h"
 
 #include <algorithm>
 
 #include "engine/render/Graphics.h"
-#include "game/minigames/MgMemoryListener.h"
+#include "game/minigames/memory/MgMemoryListener.h"
 
 namespace {
 // The strips are painted for a 176-pixel card; the table shows 150.

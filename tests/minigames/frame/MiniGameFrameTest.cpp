@@ -6,9 +6,9 @@
 #include "engine/gui/CountdownButton.h"
 #include "engine/gui/GlobalGamePauseScreen.h"
 #include "engine/gui/StaticImageButton.h"
-#include "game/minigames/MiniGameBase.h"
-#include "game/minigames/MotionSubdivider.h"
-#include "tests/minigames/PuzzleStage.h"
+#include "game/minigames/frame/MiniGameBase.h"
+#include "game/minigames/frame/MotionSubdivider.h"
+#include "tests/minigames/frame/PuzzleStage.h"
 
 namespace {
 
