@@ -136,9 +136,10 @@ TEST(StateStack, RemoveTakesOneStateOutWhereverItLies) {
         EXPECT_TRUE(app.topState()->isActive());
         // Still beneath another state, the bottom one stays suspended.
         if (c.removed != 0) EXPECT_FALSE(probes[0]->isActive());
+        // The removed state is gone once the frame ends: its name is taken first.
+        const CallLog deleted = c.removed < 0 ? CallLog{} : CallLog{probes[size_t(c.removed)]->getName() + " deleted"};
         log.clear();
         app.endFrame();
-        const CallLog deleted = c.removed < 0 ? CallLog{} : CallLog{probes[size_t(c.removed)]->getName() + " deleted"};
         EXPECT_EQ(stackEvents(log), deleted);
     }
 }
