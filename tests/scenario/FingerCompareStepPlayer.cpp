@@ -8,6 +8,7 @@
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/PuzzleStepRun.h"
 #include "tests/scenario/StepPlayerInput.h"
 
 namespace {
@@ -65,20 +66,6 @@ bool FingerCompareStepPlayer::play(GameScenario& game, std::string& problem) {
         problem = "no print comparison on top";
         return false;
     }
-    MemoryPuzzlePlayer messages(game);
-    const bool tutorialToCome = StepPlayerInput::topScreen(game) != puzzle || puzzle->getPhase() != ScreenBase::Idle;
-    if (tutorialToCome && !messages.dismissMessage()) {
-        problem = "the tutorial message did not come or would not go";
-        return false;
-    }
-    if (!matchAllRounds(game, *puzzle, problem)) return false;
-    if (!messages.dismissMessage(MgFingerCompare::kFlourishMs + 5000)) {
-        problem = "no won message to answer";
-        return false;
-    }
-    if (!game.runUntil([&] { return game.count<MgFingerCompare>() == 0; }, 5000)) {
-        problem = "the won puzzle did not leave";
-        return false;
-    }
-    return true;
+    return runPuzzleStep(game, *puzzle, MgFingerCompare::kFlourishMs,
+                         [&](std::string& reason) { return matchAllRounds(game, *puzzle, reason); }, problem);
 }

@@ -7,6 +7,7 @@
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/PuzzleStepRun.h"
 #include "tests/scenario/StepPlayerInput.h"
 
 namespace {
@@ -59,20 +60,6 @@ bool FingerOrderStepPlayer::play(GameScenario& game, std::string& problem) {
         problem = "no finger-order puzzle on top";
         return false;
     }
-    MemoryPuzzlePlayer messages(game);
-    const bool tutorialToCome = StepPlayerInput::topScreen(game) != puzzle || puzzle->getPhase() != ScreenBase::Idle;
-    if (tutorialToCome && !messages.dismissMessage()) {
-        problem = "the tutorial message did not come or would not go";
-        return false;
-    }
-    if (!slideIntoOrder(game, *puzzle, problem)) return false;
-    if (!messages.dismissMessage(MgFingerOrder::kFlourishMs + 5000)) {
-        problem = "no won message to answer";
-        return false;
-    }
-    if (!game.runUntil([&] { return game.count<MgFingerOrder>() == 0; }, 5000)) {
-        problem = "the won puzzle did not leave";
-        return false;
-    }
-    return true;
+    return runPuzzleStep(game, *puzzle, MgFingerOrder::kFlourishMs,
+                         [&](std::string& reason) { return slideIntoOrder(game, *puzzle, reason); }, problem);
 }
