@@ -2,6 +2,9 @@
 // padlock or a tile still to come does with a click, and replaying a puzzle
 // without touching the story.
 #include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/gui/MenuButton.h"
 #include "engine/gui/TextLabel.h"
@@ -228,3 +231,31 @@ TEST_F(PuzzlesButtonStage, ThePuzzlesButtonOpensTheMenuOnThePageTheDetectiveLeft
 }
 
 }  // namespace
+
+// The menu opens a tile for each finished scene, so the story must meet each
+// tile's puzzle after the scene that opens it and before the next scene: a
+// tile then never opens on a puzzle the player has not met in the story.
+TEST(MiniGameSlotsStory, EachTilesPuzzleFollowsTheSceneThatOpensItBeforeTheNextScene) {
+    const char* content = std::getenv("CV_CONTENT");
+    ASSERT_NE(content, nullptr);
+    GameFlow flow;
+    ASSERT_TRUE(flow.load(std::string(content) + "/config/GameFlow.xml"));
+    std::vector<int> scenes;
+    for (int i = 0; i < flow.stepCount(); ++i)
+        if (flow.getStep(i)->type == "scene") scenes.push_back(i);
+    ASSERT_GE(scenes.size(), 5u) << "chapter one holds five scenes";
+    for (size_t k = 0; k < scenes.size() && int(k) < MiniGameSlots::count; ++k) {
+        const MiniGameSlot& slot = *MiniGameSlots::at(int(k));
+        const int until = k + 1 < scenes.size() ? scenes[k + 1] : flow.stepCount();
+        bool met = false;
+        for (int i = scenes[k] + 1; i < until && !met; ++i) {
+            const GameFlowStep& step = *flow.getStep(i);
+            const bool described = slot.descriptionFile != nullptr;
+            met = step.type == slot.className &&
+                  (described ? step.attributes.text("gameDescXml") == slot.descriptionFile
+                             : step.attributes.number("gameType", 0) == slot.variant);
+        }
+        EXPECT_TRUE(met) << "tile " << slot.buttonId << " (" << slot.className << ") is not met between scene "
+                         << k + 1 << " and the next";
+    }
+}

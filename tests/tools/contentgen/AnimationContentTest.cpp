@@ -173,8 +173,9 @@ TEST(AnimationContent, GameFlowStepsTheGameWouldMisreadAreRefused) {
 }
 
 // The authored story tells chapter one in full: a dialog before the first
-// search, three scenes, the memory, tile and potion puzzles, the journal.
-TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithThreeScenesAndThreePuzzles) {
+// search, five scenes, its five puzzles of the menu and the prints on the glass,
+// the journal.
+TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithFiveScenesAndSixPuzzles) {
     TiXmlDocument doc;
     ASSERT_TRUE(doc.LoadFile(generatedPath(kGameFlowDocument).c_str()));
     ASSERT_TRUE(doc.RootElement());
@@ -189,10 +190,10 @@ TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithThreeScenesAndThreePu
     EXPECT_LT(firstDialog, firstScene) << "someone sets up the case before the first search";
     std::map<std::string, int> count;
     for (const std::string& type : types) ++count[type];
-    EXPECT_EQ(count["scene"], 3);
-    EXPECT_EQ(count["MgMemory"], 1);
-    EXPECT_EQ(count["MgPotionMixing"], 1);
-    EXPECT_EQ(count["MgLetterPuzzle"], 1);
+    EXPECT_EQ(count["scene"], 5);
+    for (const char* puzzle :
+         {"MgMemory", "MgFingerCompare", "MgLetterPuzzle", "MgDressTheDoll", "MgPotionMixing", "MgFingerOrder"})
+        EXPECT_EQ(count[puzzle], 1) << puzzle;
     EXPECT_GE(count["journal"], 1);
 }
 
