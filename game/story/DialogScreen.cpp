@@ -134,6 +134,13 @@ void DialogScreen::wrapCurrentLine() {
         wrappedLine = talker->getLine();
 }
 
+bool DialogScreen::currentLineFits() const {
+    const DialogCharacter* talker = dialog ? dialog->getTalker() : nullptr;
+    if (!talker || !font || wrappedLineCount != dialog->getLineCount()) return true;
+    const int rows = 1 + int(std::count(wrappedLine.begin(), wrappedLine.end(), '\n'));
+    return rows * font->getLineHeight() <= talker->getTextBox().h;
+}
+
 void DialogScreen::drawBackground(Graphics& g) {
     if (Texture* background = dialog ? dialog->getBackground() : nullptr) {
         g.drawImage(0, 0, background, Color::white);

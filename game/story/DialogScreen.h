@@ -49,6 +49,9 @@ public:
 
     MyDialog* getDialog() const { return dialog; }
     StaticImageButton* getContinueButton() const { return continueButton; }
+    // Whether the line being said, as laid out for its box, fits the box's
+    // height (lines that do not are cut off at the bottom of the paper).
+    bool currentLineFits() const;
     bool isOverlay() const { return overlay; }
     int getOverlayAlpha() const { return overlayAlpha; }
     const std::string& getPath() const { return path; }

@@ -51,6 +51,7 @@ bool DialogStepPlayer::play(GameScenario& game, std::string& problem) {
         const Dialog& dialog = *screen->getDialog();
         const DialogCharacter* talker = dialog.getTalker();
         lines.push_back(talker ? talker->getLine() : std::string());
+        if (!screen->currentLineFits()) overflowing.push_back(lines.back());
         const size_t stepsBefore = dialog.getSequence().played();
         StepPlayerInput::pressInPlace(spot.x, spot.y);
         ++presses;

@@ -23,10 +23,13 @@ public:
     // Every line shown, in the order they were answered.
     const std::vector<std::string>& getLines() const { return lines; }
     int getPresses() const { return presses; }
+    // Lines that did not fit their paper panel.
+    const std::vector<std::string>& getOverflowingLines() const { return overflowing; }
     int getPointerMoves() const { return pointerMoves; }
 
 private:
     std::vector<std::string> lines;
+    std::vector<std::string> overflowing;
     int presses = 0;
     int pointerMoves = 0;
 };

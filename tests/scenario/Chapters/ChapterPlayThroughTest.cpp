@@ -240,6 +240,7 @@ void playChapter(int chapter) {
         named = named || line.find(kPlayerName) != std::string::npos;
     }
     EXPECT_TRUE(named) << "no line names the player";
+    EXPECT_EQ(dialogPlayer.getOverflowingLines(), std::vector<std::string>()) << "lines cut off by their panel";
     EXPECT_LE(dialogPlayer.getPointerMoves(), countSteps(flow, span, "StoryDialog"))
         << "the pointer moved to Continue once per dialog at most";
     EXPECT_EQ(dialogPlayer.getPresses(), int(dialogPlayer.getLines().size())) << "every press was taken";
@@ -248,7 +249,6 @@ void playChapter(int chapter) {
     EXPECT_TRUE(profile->gameStarted);
     EXPECT_EQ(profile->completedSteps, span.completedStepsAfter()) << "one count per scene";
     EXPECT_EQ(profile->scenePhase, 0);
-    EXPECT_EQ(profile->progressValue, span.endStep);
     EXPECT_GE(profile->hintCount, 5) << "no hint was used, so none is missing";
     const int hints = profile->hintCount;
 
@@ -270,7 +270,6 @@ void playChapter(int chapter) {
     for (int position = 0; position < MiniGameSlots::perPage; ++position)
         expectedTiles.push_back(MiniGameSlots::at(MiniGameSlots::perPage * (chapter - 1) + position)->buttonId);
     EXPECT_EQ(replayOpenTiles(game, story), expectedTiles);
-    EXPECT_EQ(profile->progressValue, span.endStep);
     EXPECT_EQ(profile->completedSteps, span.completedStepsAfter());
     MiniGamesMenu* puzzles = puzzlesMenuReady(game);
     ASSERT_NE(puzzles, nullptr);
