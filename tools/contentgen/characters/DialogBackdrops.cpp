@@ -105,9 +105,11 @@ void docks(cairo_t* cr) {
     fog(cr, 0xF07u, 380, 560, 0.25);
 }
 
-void pub(cairo_t* cr) {
+// The Anchor's bar: shelves of bottles behind the counter. After closing the
+// lamps are out: candlelight alone, the glasses upturned on the counter and a
+// chair standing legs up on it.
+void bar(cairo_t* cr, bool afterClosing) {
     paintGround(cr, Ground::DarkStudy, 0x9B1Cu, kW, kH);
-    // Shelves of bottles behind the bar.
     const Rgb liquids[] = {pal::kBottleGreen, pal::kOxblood, pal::kBrass, pal::kSlateBlue, pal::kSepiaLight};
     for (int shelf = 0; shelf < 3; ++shelf) {
         const double y = 90 + shelf * 130;
@@ -122,7 +124,6 @@ void pub(cairo_t* cr) {
             motif::bottle(cr, bx, y + 100 - bh, 34, bh, liquids[(b + shelf) % 5]);
         }
     }
-    // The bar counter.
     cairo_rectangle(cr, 0, 470, kW, 120);
     setSourceRgb(cr, pal::kWood);
     cairo_fill(cr);
@@ -130,8 +131,100 @@ void pub(cairo_t* cr) {
     setSourceRgb(cr, pal::kWoodLight);
     cairo_fill(cr);
     inkLine(cr, 0, 478, kW, 478, 2);
-    glow(cr, 512, 60, 420, pal::kCandleGlow, 0.28);
-    glow(cr, 860, 300, 200, pal::kCandle, 0.18);
+    if (!afterClosing) {
+        glow(cr, 512, 60, 420, pal::kCandleGlow, 0.28);
+        glow(cr, 860, 300, 200, pal::kCandle, 0.18);
+        return;
+    }
+    // Glasses turned down to drain along the counter.
+    for (int g = 0; g < 7; ++g) {
+        const double x = 330 + g * 48;
+        cairo_move_to(cr, x, 462);
+        cairo_line_to(cr, x + 4, 420);
+        cairo_line_to(cr, x + 30, 420);
+        cairo_line_to(cr, x + 34, 462);
+        cairo_close_path(cr);
+        setSourceRgb(cr, pal::kPaper, 0.35);
+        cairo_fill_preserve(cr);
+        setSourceRgb(cr, pal::kInk, 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // A chair upside down on the counter, its legs in the air.
+    cairo_rectangle(cr, 720, 430, 120, 22);
+    setSourceRgb(cr, pal::kWoodDark);
+    cairo_fill(cr);
+    for (double x : {728.0, 822.0}) {
+        cairo_rectangle(cr, x, 300, 10, 130);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 722, 452, 116, 10);
+    cairo_fill(cr);
+    // Night: the room sinks into the dark; one candle on the counter.
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    setSourceRgb(cr, rgbHex(0x0b0d18), 0.55);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 246, 404, 16, 58);
+    setSourceRgb(cr, pal::kPaper);
+    cairo_fill(cr);
+    glow(cr, 254, 396, 320, pal::kCandleGlow, 0.42);
+    glow(cr, 254, 396, 26, pal::kCandle, 0.95);
+}
+
+void pub(cairo_t* cr) { bar(cr, false); }
+void pubAfterClosing(cairo_t* cr) { bar(cr, true); }
+
+// The harbourmaster's office in the harbour house: a window on the foggy quay,
+// the chart of the bay, pigeonholes of papers and the desk lamp.
+void harbourOffice(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0x0FF1u, kW, kH);
+    // The window: masts in the fog beyond.
+    cairo_rectangle(cr, 640, 70, 300, 330);
+    setSourceRgb(cr, rgbHex(0x8f9aa0));
+    cairo_fill(cr);
+    for (int m = 0; m < 3; ++m) inkLine(cr, 700 + m * 90, 400, 708 + m * 90, 110 + 30 * m, 4, 0.45);
+    fog(cr, 0xF0Au, 120, 380, 0.3);
+    inkLine(cr, 790, 70, 790, 400, 8);
+    inkLine(cr, 640, 235, 940, 235, 8);
+    cairo_rectangle(cr, 640, 70, 300, 330);
+    setSourceRgb(cr, pal::kWoodDark);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    // The chart of the bay, pinned to the panelling.
+    cairo_rectangle(cr, 300, 90, 280, 200);
+    setSourceRgb(cr, pal::kBrassDark);
+    cairo_fill(cr);
+    motif::townMap(cr, 308, 98, 264, 184, 0x0FF2u);
+    // Pigeonholes of rolled papers on the left.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const double x = 40 + col * 72, y = 80 + row * 80;
+            cairo_rectangle(cr, x, y, 66, 74);
+            setSourceRgb(cr, pal::kWoodDark);
+            cairo_fill_preserve(cr);
+            setSourceRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            for (int r = 0; r < 2 + (row + col) % 2; ++r) {
+                cairo_arc(cr, x + 16 + r * 18, y + 56, 9, 0, 2 * M_PI);
+                setSourceRgb(cr, pal::kPaper, 0.9);
+                cairo_fill(cr);
+            }
+        }
+    // The desk along the bottom and its brass lamp.
+    cairo_rectangle(cr, 0, 470, kW, 120);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill(cr);
+    inkLine(cr, 0, 472, kW, 472, 3);
+    cairo_move_to(cr, 520, 470);
+    cairo_line_to(cr, 530, 400);
+    cairo_line_to(cr, 550, 400);
+    cairo_line_to(cr, 560, 470);
+    cairo_close_path(cr);
+    setSourceRgb(cr, pal::kBrass);
+    cairo_fill(cr);
+    glow(cr, 540, 380, 240, pal::kCandleGlow, 0.35);
+    glow(cr, 540, 380, 24, pal::kCandle, 0.9);
 }
 
 void shore(cairo_t* cr) {
@@ -223,7 +316,8 @@ bool writeDialogBackdrops(const std::string& contentRoot) {
         const char* file;
         void (*paint)(cairo_t*);
     };
-    const Place places[] = {{"Docks.jpg", docks}, {"Pub.jpg", pub}, {"Shore.jpg", shore}, {"Study.jpg", study}};
+    const Place places[] = {{"Docks.jpg", docks},         {"Pub.jpg", pub},     {"PubAfterClosing.jpg", pubAfterClosing},
+                           {"HarbourOffice.jpg", harbourOffice}, {"Shore.jpg", shore}, {"Study.jpg", study}};
     if (!makeDirectories(contentRoot + "/images/dialogs")) return false;
     for (const Place& place : places) {
         SurfacePtr surface = makeSurface(kW, kH);
