@@ -10,7 +10,7 @@
 // The ids, folders and stage places here must agree with the characters file
 // under data/content/dialogs/characters/.
 
-enum class Headwear { TopHat, Bowler, PeakedCap, HairBun, Headscarf };
+enum class Headwear { TopHat, Bowler, PeakedCap, HairBun, Headscarf, FlatCap, OfficersCap };
 
 struct CharacterLook {
     Rgb coat;
@@ -22,6 +22,7 @@ struct CharacterLook {
     bool beard;
     bool spectacles;
     bool shawl;          // a shawl over the shoulders instead of lapels
+    bool apron;          // a leather work apron over the waistcoat
     double headWidth;    // 1 = an ordinary face; Vosk is broad, Corvane narrow
     double shoulders;    // 1 = ordinary width
     uint32_t seed;

@@ -128,6 +128,28 @@ void paintBody(cairo_t* cr, const CharacterLook& look) {
     cairo_close_path(cr);
     shade(cr, look.accent, kCx - 10, 262, kCx + 10, 306);
     outline(cr, 1.5);
+    if (look.apron) {
+        // A leather apron hung from the neck, its strap over the shirt.
+        cairo_move_to(cr, kCx - 52, 318);
+        cairo_line_to(cr, kCx + 52, 318);
+        cairo_line_to(cr, kCx + 60, 400);
+        cairo_line_to(cr, kCx - 60, 400);
+        cairo_close_path(cr);
+        shade(cr, look.accent, kCx - 52, 318, kCx + 60, 400);
+        outline(cr, 2);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, kCx + side * 46, 320);
+            cairo_line_to(cr, kCx + side * 22, 262);
+        }
+        stroke(cr, mixRgb(look.accent, pal::kInk, 0.4), 5);
+        const double dash[] = {4.0, 4.0};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, kCx - 46, 326);
+        cairo_line_to(cr, kCx + 46, 326);
+        stroke(cr, pal::kPaper, 1.2, 0.5);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
     // Buttons down the coat.
     for (int i = 0; i < 2; ++i) {
         ellipse(cr, kCx + 18, 352 + i * 26, 3.5, 3.5);
@@ -396,6 +418,51 @@ void paintHeadwear(cairo_t* cr, const CharacterLook& look) {
             ellipse(cr, kCx + 4, kHeadY + kHeadRy + 8, 10, 8);
             shade(cr, look.accent, kCx - 6, kHeadY + 50, kCx + 14, kHeadY + 72);
             outline(cr, 1.8);
+            break;
+        }
+        case Headwear::FlatCap: {
+            // A tweed cap pulled forward, its peak short over the brow.
+            const Rgb tweed = mixRgb(pal::kWood, pal::kInkSoft, 0.5);
+            cairo_move_to(cr, kCx - rx * 1.08, brimY - 4);
+            cairo_curve_to(cr, kCx - rx * 1.15, brimY - 58, kCx + rx * 0.9, brimY - 66, kCx + rx * 1.12, brimY - 8);
+            cairo_close_path(cr);
+            shade(cr, tweed, kCx - rx, brimY - 60, kCx + rx, brimY);
+            outline(cr);
+            cairo_move_to(cr, kCx - rx * 0.3, brimY - 56);
+            cairo_curve_to(cr, kCx - rx * 0.1, brimY - 30, kCx + rx * 0.1, brimY - 20, kCx + rx * 0.2, brimY - 6);
+            stroke(cr, pal::kInkSoft, 1.4, 0.6);
+            cairo_move_to(cr, kCx - rx * 1.0, brimY - 4);
+            cairo_curve_to(cr, kCx - rx * 0.5, brimY + 14, kCx + rx * 0.7, brimY + 12, kCx + rx * 1.1, brimY - 6);
+            cairo_close_path(cr);
+            shade(cr, scaleRgb(tweed, 0.7), kCx, brimY - 4, kCx, brimY + 12);
+            outline(cr, 2);
+            break;
+        }
+        case Headwear::OfficersCap: {
+            // The shipping line's cap: white crown, dark band, gilt peak cord.
+            ellipse(cr, kCx, brimY - 28, rx * 1.3, 22);
+            shade(cr, pal::kPaper, kCx - rx, brimY - 50, kCx + rx, brimY - 6);
+            outline(cr);
+            roundRect(cr, kCx - rx * 1.0, brimY - 22, rx * 2.0, 20, 4);
+            shade(cr, mixRgb(pal::kSlateBlue, pal::kInk, 0.6), kCx, brimY - 22, kCx, brimY);
+            outline(cr);
+            cairo_move_to(cr, kCx - rx * 0.9, brimY - 4);
+            cairo_line_to(cr, kCx + rx * 0.9, brimY - 4);
+            stroke(cr, look.accent, 2.5);
+            cairo_move_to(cr, kCx - rx * 0.95, brimY - 2);
+            cairo_curve_to(cr, kCx - rx * 0.6, brimY + 16, kCx + rx * 0.6, brimY + 16, kCx + rx * 0.95, brimY - 2);
+            cairo_close_path(cr);
+            shade(cr, pal::kInk, kCx, brimY, kCx, brimY + 14);
+            outline(cr, 2);
+            glint(cr, kCx - rx * 0.5, brimY + 7, kCx + rx * 0.2, brimY + 9, 1, 1.6);
+            // The kestrel badge: a gilt bird with spread wings.
+            cairo_move_to(cr, kCx - 12, brimY - 16);
+            cairo_curve_to(cr, kCx - 6, brimY - 10, kCx - 2, brimY - 10, kCx, brimY - 12);
+            cairo_curve_to(cr, kCx + 2, brimY - 10, kCx + 6, brimY - 10, kCx + 12, brimY - 16);
+            cairo_line_to(cr, kCx, brimY - 6);
+            cairo_close_path(cr);
+            shade(cr, look.accent, kCx - 12, brimY - 16, kCx + 12, brimY - 6);
+            outline(cr, 1.2);
             break;
         }
         case Headwear::HairBun:
