@@ -461,7 +461,7 @@ void upturnedChair(cairo_t* cr, double cx, double seat, double w, uint32_t seed)
     // Back legs first (further away), then the seat, then the front legs.
     for (const double lx : {cx - w * 0.42, cx + w * 0.42 - 7}) {
         cairo_rectangle(cr, lx + 3, seat - depth - legs * 0.9, 6, legs * 0.9);
-        fillWood(cr, lx, seat - depth - legs, 8, legs, seed + int(lx), pal::kWoodDark, pal::kWood, true);
+        fillWood(cr, lx, seat - depth - legs, 8, legs, seed + int(lx), pal::kWood, pal::kWoodLight, true);
         ink(cr, 1.2);
     }
     cairo_move_to(cr, cx - w / 2, seat);
@@ -471,16 +471,16 @@ void upturnedChair(cairo_t* cr, double cx, double seat, double w, uint32_t seed)
     cairo_line_to(cr, cx + w / 2, seat + 7);
     cairo_line_to(cr, cx - w / 2, seat + 7);
     cairo_close_path(cr);
-    fillWood(cr, cx - w / 2, seat - depth, w, depth + 7, seed + 3, pal::kWoodDark, pal::kWoodLight);
+    fillWood(cr, cx - w / 2, seat - depth, w, depth + 7, seed + 3, pal::kWood, rgbHex(0xa87a4c));
     ink(cr, 1.4);
     for (const double lx : {cx - w / 2 + 2, cx + w / 2 - 10}) {
         cairo_rectangle(cr, lx, seat - legs, 8, legs);
-        fillWood(cr, lx, seat - legs, 8, legs, seed + 5 + int(lx), pal::kWoodDark, pal::kWood, true);
+        fillWood(cr, lx, seat - legs, 8, legs, seed + 5 + int(lx), pal::kWood, pal::kWoodLight, true);
         ink(cr, 1.3);
     }
     // A stretcher between the front legs, and the ladder back hanging down in front.
     cairo_rectangle(cr, cx - w / 2 + 6, seat - legs * 0.55, w - 12, 5);
-    fillWood(cr, cx - w / 2, seat - legs * 0.55, w, 5, seed + 9, pal::kWoodDark, pal::kWood);
+    fillWood(cr, cx - w / 2, seat - legs * 0.55, w, 5, seed + 9, pal::kWood, pal::kWoodLight);
     ink(cr, 1.0);
     chairBack(cr, cx - w / 2, seat + 6, w, w * 0.9, seed + 11);
 }
