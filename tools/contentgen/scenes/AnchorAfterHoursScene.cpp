@@ -125,10 +125,10 @@ void furniture(cairo_t* cr) {
 // outside, save where the candles, the embers and the back-room lantern reach.
 void nightLight(cairo_t* cr) {
     cairo_push_group(cr);
-    setSourceRgb(cr, rgbHex(0x4a5270));
+    setSourceRgb(cr, rgbHex(0x645c6c));
     cairo_paint(cr);
-    addGlow(cr, kHearthX + kHearthW / 2, kBackFloor, 260, rgbHex(0xd0642a), 0.75);
-    for (const CandleSpot& c : kCandles) addGlow(cr, c.x, c.y, 150 + c.size * 6, rgbHex(0xe09a50), 0.8);
+    addGlow(cr, kHearthX + kHearthW / 2, kBackFloor, 300, rgbHex(0xe06a2a), 0.9);
+    for (const CandleSpot& c : kCandles) addGlow(cr, c.x, c.y, 160 + c.size * 6, rgbHex(0xf0a050), 0.9);
     addGlow(cr, 440, 300, 90, rgbHex(0xc08040), 0.5);
     // The bar candle reaches the chairs up on the middle table.
     addGlow(cr, 630, 440, 220, rgbHex(0xb08050), 0.45);
@@ -328,9 +328,9 @@ const ScenePlan& anchorAfterHoursScene() {
             {"CORK", "cork", 650, 258, 28, 90, 0.8},
             {"COIN", "coin", 420, 590, 24, 0, 0.9},
             {"COIN", "coin", 612, 486, 24, 0, 1.0},
-            {"COIN", "coin", 150, 540, 24, 0, 1.0},
+            {"COIN", "coin", 176, 548, 24, 0, 1.0},
             {"COIN", "coin", 962, 300, 22, 0, 0.8},
-            {"PLAYING_CARD", "playing_card", 300, 436, 28, 30, 0.9},
+            {"PLAYING_CARD", "playing_card", 262, 452, 28, 30, 0.9},
             {"PLAYING_CARD", "playing_card", 740, 520, 30, -20, 1.0},
             {"PLAYING_CARD", "playing_card", 40, 530, 28, 50, 0.9},
             {"PLAYING_CARD", "playing_card", 860, 566, 30, 20, 0.9},
@@ -351,7 +351,7 @@ const ScenePlan& anchorAfterHoursScene() {
             {"THIMBLE", "thimble", 140, 446, 30, 0, 0.85},
             {"THIMBLE", "thimble", 862, 184, 30, 0, 0.8},
             {"KEY", "key", 452, 424, 38, 0, 0.9},
-            {"KEY", "key", 985, 376, 38, -60, 0.8},
+            {"KEY", "key", 990, 420, 38, -60, 0.8},
             {"WHISTLE", "whistle", 600, 184, 34, 10, 0.8},
             {"WHISTLE", "whistle", 380, 520, 34, -20, 0.9},
             {"SPECTACLES", "spectacles", 520, 454, 34, -10, 0.9},

@@ -176,6 +176,10 @@ void drawTobaccoPouch(cairo_t* cr) {
 }
 
 void drawCandleSnuffer(cairo_t* cr) {
+    // Drawn a little smaller than the box so the long rod keeps clear of its edge.
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 0.88, 0.88);
+    cairo_translate(cr, -50, -50);
     // A long brass rod ending in a turned handle at the lower left.
     cairo_move_to(cr, 22, 84);
     cairo_line_to(cr, 70, 34);
