@@ -183,8 +183,10 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
         replayed.push_back(slot.buttonId);
         EXPECT_EQ(flow.getCurrentStep(), stepAtEnd) << "a replay moved the story";
     }
-    // Three scenes open the first three tiles.
-    EXPECT_EQ(replayed, (std::vector<int>{1011, 1012, 1013}));
+    // Each scene searched opens the next tile of the chapter's row.
+    std::vector<int> opened;
+    for (int i = 0; i < scenes; ++i) opened.push_back(1011 + i);
+    EXPECT_EQ(replayed, opened);
     EXPECT_EQ(profile->progressValue, progressAtEnd);
     EXPECT_EQ(profile->completedSteps, scenes - 1);
     game.clickCentre(puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());
