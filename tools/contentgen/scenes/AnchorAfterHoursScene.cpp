@@ -28,7 +28,7 @@ struct CandleSpot {
     double x, y;  // the flame's foot
     double size;  // the flame's height
 };
-constexpr CandleSpot kCandles[] = {{232, 508, 16}, {190, 142, 14}, {846, 296, 15}, {350, 386, 13}, {604, 318, 15}};
+constexpr CandleSpot kCandles[] = {{232, 508, 16}, {190, 142, 14}, {846, 296, 15}, {286, 414, 13}, {604, 318, 15}};
 
 // A candle stuck in the neck of an empty bottle, its flame's foot at (x, flame).
 void bottleCandle(cairo_t* cr, double x, double flame, double h, Rgb glass) {
@@ -78,6 +78,7 @@ void furniture(cairo_t* cr) {
     // Far table by the fire with a chair up on it.
     roundTable(cr, 330, 440, 90, 22, 0xB541);
     upturnedChair(cr, 348, 440, 54, 0xB542);
+    bottleCandle(cr, kCandles[3].x, kCandles[3].y, 30, rgbHex(0x3d5a4a));
     // The big table in the middle, two chairs up.
     roundTable(cr, 620, 500, 150, 34, 0xB544);
     upturnedChair(cr, 560, 498, 66, 0xB545);
