@@ -186,23 +186,63 @@ SurfacePtr paintBackdrop(const ScenePlan& plan) {
 }
 
 TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
-    PictureStats stats[3];
-    int i = 0;
+    std::map<std::string, PictureStats> stats;
     for (const ScenePlan* plan : chapterOneScenes()) {
         SCOPED_TRACE(plan->folderName);
         SurfacePtr first = paintBackdrop(*plan), second = paintBackdrop(*plan);
         const size_t bytes = size_t(cairo_image_surface_get_stride(first.get())) * kSceneHeight;
         EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(first.get()), cairo_image_surface_get_data(second.get()), bytes), 0);
-        stats[i] = statsOf(first.get());
+        const PictureStats st = statsOf(first.get());
         // A painted place, not a flat fill: real darks and lights across it.
-        EXPECT_GT(stats[i].spread, 25.0);
-        EXPECT_GT(stats[i].r + stats[i].g + stats[i].b, 3 * 40.0);
-        ++i;
+        EXPECT_GT(st.spread, 25.0);
+        EXPECT_GT(st.r + st.g + st.b, 3 * 40.0);
+        stats[plan->folderName] = st;
     }
+    auto warmth = [&](const char* folder) { return stats.at(folder).r - stats.at(folder).b; };
+    auto brightness = [&](const char* folder) { return stats.at(folder).r + stats.at(folder).g + stats.at(folder).b; };
     // The taproom glows warmer than the foggy docks and the grey shore.
-    const double warmth[3] = {stats[0].r - stats[0].b, stats[1].r - stats[1].b, stats[2].r - stats[2].b};
-    EXPECT_GT(warmth[1], warmth[0]);
-    EXPECT_GT(warmth[1], warmth[2]);
+    EXPECT_GT(warmth("02_Pub"), warmth("01_Docks"));
+    EXPECT_GT(warmth("02_Pub"), warmth("03_Shoreline"));
+    // After closing it is still warm, by candle and embers, but far darker.
+    EXPECT_GT(warmth("05_AnchorAfterHours"), warmth("01_Docks"));
+    EXPECT_LT(brightness("05_AnchorAfterHours"), 0.7 * brightness("02_Pub"));
+}
+
+const ScenePlan& sceneNumbered(int id) {
+    for (const ScenePlan* plan : chapterOneScenes())
+        if (plan->id == id) return *plan;
+    static const ScenePlan none{};
+    ADD_FAILURE() << "no scene " << id;
+    return none;
+}
+
+// The Anchor after closing is the pub visited again: what a visit asks for is
+// mostly new, and what it shares lies somewhere else.
+TEST(SceneLayout, TheRevisitOfTheAnchorIsNotACopy) {
+    const ScenePlan& first = sceneNumbered(2);
+    const ScenePlan& again = sceneNumbered(5);
+    std::set<std::string> askedBefore;
+    for (const GoalPlan& goal : first.goals) askedBefore.insert(goal.goal);
+    int fresh = 0;
+    for (const GoalPlan& goal : again.goals) fresh += askedBefore.count(goal.goal) == 0;
+    EXPECT_GE(2 * fresh, int(again.goals.size())) << "fewer than half the goals are new";
+    for (const PlacedObject& o : again.objects)
+        for (const PlacedObject& earlier : first.objects)
+            if (std::string(o.objectId) == earlier.objectId)
+                EXPECT_GT(std::hypot(o.cx - earlier.cx, o.cy - earlier.cy), 40.0)
+                    << o.objectId << " lies where it lay on the first visit";
+    // The same room, painted anew: most of the picture differs.
+    SurfacePtr before = paintBackdrop(first), after = paintBackdrop(again);
+    const int stride = cairo_image_surface_get_stride(before.get());
+    int changed = 0, total = 0;
+    for (int y = 0; y < kPlayBottom; y += 4)
+        for (int x = 0; x < kSceneWidth; x += 4) {
+            const auto a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(before.get()) + y * stride)[x];
+            const auto b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(after.get()) + y * stride)[x];
+            changed += a != b;
+            ++total;
+        }
+    EXPECT_GT(changed, total * 3 / 4);
 }
 
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
@@ -298,7 +338,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         }
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
-    EXPECT_EQ(scenesSeen, 3);
+    EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tools/contentgen/art/Palette.h"
 #include "tools/contentgen/core/CairoHandles.h"
 
-// What the three painted rooms of chapter one share: their plan (backdrop,
+// What the painted rooms of chapter one share: their plan (backdrop,
 // findable objects, hint tokens, foreground pieces, goals) and the painting
 // vocabulary their backdrops are made of.
 namespace scenes {
@@ -76,7 +76,8 @@ struct ScenePlan {
 const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
-// The three, in scene-number order.
+const ScenePlan& anchorAfterHoursScene();
+// The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.
