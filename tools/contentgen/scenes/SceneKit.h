@@ -76,6 +76,7 @@ struct ScenePlan {
 const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
+const ScenePlan& ironmongerScene();
 // The three, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 
