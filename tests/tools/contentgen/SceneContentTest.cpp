@@ -186,23 +186,24 @@ SurfacePtr paintBackdrop(const ScenePlan& plan) {
 }
 
 TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
-    PictureStats stats[3];
-    int i = 0;
+    std::map<std::string, double> warmth;
     for (const ScenePlan* plan : chapterOneScenes()) {
         SCOPED_TRACE(plan->folderName);
         SurfacePtr first = paintBackdrop(*plan), second = paintBackdrop(*plan);
         const size_t bytes = size_t(cairo_image_surface_get_stride(first.get())) * kSceneHeight;
         EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(first.get()), cairo_image_surface_get_data(second.get()), bytes), 0);
-        stats[i] = statsOf(first.get());
+        const PictureStats stats = statsOf(first.get());
         // A painted place, not a flat fill: real darks and lights across it.
-        EXPECT_GT(stats[i].spread, 25.0);
-        EXPECT_GT(stats[i].r + stats[i].g + stats[i].b, 3 * 40.0);
-        ++i;
+        EXPECT_GT(stats.spread, 25.0);
+        EXPECT_GT(stats.r + stats.g + stats.b, 3 * 40.0);
+        warmth[plan->folderName] = stats.r - stats.b;
     }
-    // The taproom glows warmer than the foggy docks and the grey shore.
-    const double warmth[3] = {stats[0].r - stats[0].b, stats[1].r - stats[1].b, stats[2].r - stats[2].b};
-    EXPECT_GT(warmth[1], warmth[0]);
-    EXPECT_GT(warmth[1], warmth[2]);
+    // The lamp-lit rooms glow warmer than the foggy docks and the grey shore.
+    for (const char* indoors : {"02_Pub", "07_Ironmonger"})
+        for (const char* outdoors : {"01_Docks", "03_Shoreline"}) {
+            ASSERT_TRUE(warmth.count(indoors) && warmth.count(outdoors)) << indoors << ", " << outdoors;
+            EXPECT_GT(warmth[indoors], warmth[outdoors]) << indoors << " against " << outdoors;
+        }
 }
 
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
@@ -298,7 +299,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         }
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
-    EXPECT_EQ(scenesSeen, 3);
+    EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ void hangingStock(cairo_t* cr) {
         double x, length;
         int kind;  // 0 bucket, 1 kettle, 2 coil of rope
     };
-    const Hung hung[] = {{60, 80, 0}, {150, 60, 1}, {560, 40, 1}, {640, 48, 0}, {880, 60, 0}, {960, 80, 1}};
+    const Hung hung[] = {{60, 80, 0}, {150, 60, 1}, {474, 40, 1}, {860, 34, 0}, {910, 70, 0}, {966, 86, 1}};
     for (const Hung& h : hung) {
         cairo_move_to(cr, h.x, 26);
         cairo_line_to(cr, h.x, 26 + h.length);
@@ -641,6 +641,26 @@ void floorStock(cairo_t* cr) {
         cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
     }
+    // A galvanised bucket and a sack of coal standing at the counter's foot.
+    groundShadow(cr, 566, kCounterFoot + 4, 30, 7, 0.55);
+    quad(cr, 542, kCounterFoot - 44, 590, kCounterFoot - 44, 584, kCounterFoot, 548, kCounterFoot);
+    cairo_pattern_t* tin = cairo_pattern_create_linear(542, 0, 590, 0);
+    addStop(tin, 0, rgbHex(0xb8bcbe));
+    addStop(tin, 0.45, rgbHex(0x80868a));
+    addStop(tin, 1, rgbHex(0x34383c));
+    cairo_set_source(cr, tin);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(tin);
+    ink(cr, 1.6);
+    cairo_save(cr);
+    cairo_translate(cr, 566, kCounterFoot - 44);
+    cairo_scale(cr, 24, 5);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setSourceRgb(cr, rgbHex(0x1e1c1a));
+    cairo_fill_preserve(cr);
+    ink(cr, 1.2);
+    pieces::sack(cr, 282, 550, 56, 58, rgbHex(0x6a5a40));
     // Padlocks in a row on the shelf under the window.
     const double y = alongVp(kBackLeft, 352, 40);
     quad(cr, 10, y, 230, alongVp(kBackLeft, 352, 230), 230, alongVp(kBackLeft, 352, 230) + 8, 10, y + 12);
@@ -649,15 +669,15 @@ void floorStock(cairo_t* cr) {
 }
 
 void lamps(cairo_t* cr) {
-    for (const double lx : {330.0, 760.0}) {
+    for (const double lx : {330.0, 790.0}) {
         cairo_move_to(cr, lx, 26);
-        cairo_line_to(cr, lx, 110);
+        cairo_line_to(cr, lx, 52);
         setSourceRgb(cr, pal::kInk);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        addGlow(cr, lx, 130, 300, kLampGlow, 0.28);
-        puzzlepaint::paintObject(cr, "lantern", lx - 24, 102, 48);
-        addGlow(cr, lx, 128, 28, pal::kCandle, 0.55);
+        addGlow(cr, lx, 72, 300, kLampGlow, 0.28);
+        puzzlepaint::paintObject(cr, "lantern", lx - 22, 46, 44);
+        addGlow(cr, lx, 70, 26, pal::kCandle, 0.55);
     }
 }
 
@@ -790,15 +810,15 @@ const ScenePlan& ironmongerScene() {
             {"KEY", "key", 612, 560, 36, 30, 0.9},
             {"KEY", "key", 860, 232, 34, -60, 0.75},
             {"KEY", "key", 974, 298, 34, 10, 0.75},
-            {"KEY_TAG", "key_tag", 440, 190, 30, 10, 0.85},
-            {"KEY_TAG", "key_tag", 884, 362, 30, -20, 1.0},
-            {"KEY_TAG", "key_tag", 384, 520, 32, 40, 0.9},
-            {"KEY_TAG", "key_tag", 560, 260, 28, 0, 0.85},
-            {"KEY_TAG", "key_tag", 990, 444, 32, -30, 0.8},
+            {"KEY_TAG", "key_tag", 440, 190, 36, 10, 0.85},
+            {"KEY_TAG", "key_tag", 884, 362, 36, -20, 1.0},
+            {"KEY_TAG", "key_tag", 384, 520, 38, 40, 0.9},
+            {"KEY_TAG", "key_tag", 560, 260, 34, 0, 0.85},
+            {"KEY_TAG", "key_tag", 990, 444, 38, -30, 0.8},
             {"FILE", "file", 640, 350, 44, 60, 1.0},
             {"FILE", "file", 132, 584, 46, -20, 0.85},
             {"FILE", "file", 900, 300, 40, 20, 0.75},
-            {"PADLOCK", "padlock", 60, 345, 30, 0, 0.75},
+            {"PADLOCK", "padlock", 68, 428, 30, -8, 0.75},
             {"PADLOCK", "padlock", 760, 560, 32, 10, 0.9},
             {"PADLOCK", "padlock", 372, 418, 28, -10, 0.85},
             {"NAIL", "nail", 480, 580, 42, 20, 0.95},
