@@ -61,6 +61,14 @@ protected:
         ASSERT_TRUE(player.waitForGoals(3000)) << "the shop never started";
     }
 
+    // The profile and the story live on in this process: the next test starts
+    // as if the game had just been installed, with no lesson already learnt.
+    void TearDown() override {
+        PlayerProfiles::instance().clear();
+        ItemRegistry::instance().clearAll();
+        GameFlow::instance().setCurrentStep(0);
+    }
+
     GameScenario game;
     ScenePlayer player{game};
     CVScene* scene = nullptr;
