@@ -316,9 +316,9 @@ void rightWall(cairo_t* cr) {
         setSourceRgb(cr, pal::kPaper, 0.8);
         cairo_fill(cr);
     }
-    // Chains hanging in loops from hooks under the lower shelf.
+    // Chains hanging in loops from hooks under the upper shelf.
     for (int c = 0; c < 3; ++c) {
-        const double hx = 820 + c * 60, hy = alongVp(kBackRight, 290, hx) + 10;
+        const double hx = 836 + c * 56, hy = alongVp(kBackRight, 150, hx) + 14;
         for (int k = 0; k < 9; ++k) {
             const double t = k / 8.0;
             const double lx = hx + 24 * std::sin(t * M_PI) * (c % 2 ? -1 : 1), ly = hy + k * 9;
@@ -327,29 +327,32 @@ void rightWall(cairo_t* cr) {
             cairo_scale(cr, k % 2 ? 2.6 : 4.2, k % 2 ? 5.5 : 4.2);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
-            setSourceRgb(cr, kIron);
-            cairo_set_line_width(cr, 2.2);
+            setSourceRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 3.8);
+            cairo_stroke_preserve(cr);
+            setSourceRgb(cr, rgbHex(0x7a7c80));
+            cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
         }
     }
-    // A saw on two nails on the upper wall.
-    cairo_move_to(cr, 840, 96);
-    cairo_line_to(cr, 990, 70);
-    cairo_line_to(cr, 990, 96);
-    cairo_line_to(cr, 840, 116);
+    // A saw on two nails below the chains.
+    cairo_move_to(cr, 830, 256);
+    cairo_line_to(cr, 970, 236);
+    cairo_line_to(cr, 970, 260);
+    cairo_line_to(cr, 830, 274);
     cairo_close_path(cr);
     setSourceRgb(cr, rgbHex(0x9aa0a4));
     cairo_fill_preserve(cr);
     ink(cr, 1.4);
-    for (int k = 0; k < 24; ++k) {
-        const double sx = 842 + k * 6.2, sy = 116 - k * 0.8;
+    for (int k = 0; k < 22; ++k) {
+        const double sx = 832 + k * 6.2, sy = 274 - k * 0.64;
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, sx + 3, sy + 4);
         cairo_line_to(cr, sx + 6, sy - 0.6);
     }
     ink(cr, 0.8);
-    roundRect(cr, 984, 62, 32, 40, 8);
-    fillWood(cr, 984, 62, 32, 40, 0x1A53, pal::kWoodDark, pal::kWoodLight);
+    roundRect(cr, 966, 230, 30, 36, 8);
+    fillWood(cr, 966, 230, 30, 36, 0x1A53, pal::kWoodDark, pal::kWoodLight);
     ink(cr, 1.6);
 }
 
