@@ -11,6 +11,7 @@
 #include "tests/tools/contentgen/GeneratedTree.h"
 #include "tools/contentgen/recipes/CatalogueCoverage.h"
 #include "tools/contentgen/recipes/PictureRecipe.h"
+#include "tools/contentgen/scenes/SceneFiles.h"
 #include "tools/contentgen/writers/JpegWriter.h"
 
 namespace {
@@ -88,6 +89,10 @@ std::set<std::string> namedFiles(const std::string& root) {
         for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
             for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
                 if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
+    // A scene painted before the story shows it: the rule files its scene step will name.
+    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes())
+        for (const char* file : {"ItemGroups.xml", "Mechanics.xml", "ItemRenderers.xml"})
+            add(scenes::sceneConfigFolder(*plan) + file);
     // The dialogs a scene shows over itself, which share the story's characters.
     if (flow.RootElement())
         for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {

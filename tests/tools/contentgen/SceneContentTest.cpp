@@ -200,9 +200,12 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
     }
     auto warmth = [&](const char* folder) { return stats.at(folder).r - stats.at(folder).b; };
     auto brightness = [&](const char* folder) { return stats.at(folder).r + stats.at(folder).g + stats.at(folder).b; };
-    // The taproom glows warmer than the foggy docks and the grey shore.
-    EXPECT_GT(warmth("02_Pub"), warmth("01_Docks"));
-    EXPECT_GT(warmth("02_Pub"), warmth("03_Shoreline"));
+    // The lamp-lit rooms glow warmer than the foggy docks and the grey shore.
+    for (const char* indoors : {"02_Pub", "07_Ironmonger"})
+        for (const char* outdoors : {"01_Docks", "03_Shoreline"}) {
+            ASSERT_TRUE(stats.count(indoors) && stats.count(outdoors)) << indoors << ", " << outdoors;
+            EXPECT_GT(warmth(indoors), warmth(outdoors)) << indoors << " against " << outdoors;
+        }
     // After closing it is still warm, by candle and embers, but far darker.
     EXPECT_GT(warmth("05_AnchorAfterHours"), warmth("01_Docks"));
     EXPECT_LT(brightness("05_AnchorAfterHours"), 0.7 * brightness("02_Pub"));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/contentgen/scenes/SceneKit.h"
+
 namespace {
 
 std::string contentRoot() {
@@ -217,7 +219,10 @@ TEST_F(SoundContent, SceneMusicNamesLoopsThatExistAndLoad) {
             files.push_back(prefix + file);
         }
     }
-    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3, 4, 5})) << "every scene needs a piece, and only scenes 1 to 5 exist";
+    // Chapter one's five numbers and every painted scene, each with a piece.
+    std::set<int> expected = {1, 2, 3, 4, 5};
+    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes()) expected.insert(plan->id);
+    EXPECT_EQ(scenes, expected) << "every scene needs a piece, and no piece names a scene that does not exist";
     // The menu theme is loaded by path from the global catalogue.
     files.push_back("content/music/CV_MainTheme.ogg");
     for (const std::string& file : files) {

@@ -73,6 +73,16 @@ bool writeMusic(const std::string& root) {
         scene->LinkEndChild(music);
         table->LinkEndChild(scene);
     }
+    // Later scenes borrow a piece: the ironmonger's shop the taproom's.
+    const int borrowed[][2] = {{7, 2}};
+    for (const auto& pair : borrowed) {
+        TiXmlElement* scene = new TiXmlElement("Scene");
+        scene->SetAttribute("index", pair[0]);
+        TiXmlElement* music = new TiXmlElement("Music");
+        music->SetAttribute("file", pieces[size_t(pair[1])].file);
+        scene->LinkEndChild(music);
+        table->LinkEndChild(scene);
+    }
     return writeXml(doc, root + "/config/scene/music.xml");
 }
 

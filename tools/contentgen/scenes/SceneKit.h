@@ -78,6 +78,7 @@ const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
 const ScenePlan& anchorAfterHoursScene();
 // The painted scenes, in scene-number order.
+const ScenePlan& ironmongerScene();
 std::vector<const ScenePlan*> chapterOneScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.

@@ -11,6 +11,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addPersonalObjects(all);
         addNauticalObjects(all);
         addTaproomObjects(all);
+        addIronmongeryObjects(all);
         return all;
     }();
     return objects;
