@@ -77,8 +77,8 @@ const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
 const ScenePlan& anchorAfterHoursScene();
-// The painted scenes, in scene-number order.
 const ScenePlan& ironmongerScene();
+// The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.
