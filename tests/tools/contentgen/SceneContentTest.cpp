@@ -186,7 +186,7 @@ SurfacePtr paintBackdrop(const ScenePlan& plan) {
 }
 
 TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
-    PictureStats stats[3];
+    std::vector<PictureStats> stats(chapterOneScenes().size());
     int i = 0;
     for (const ScenePlan* plan : chapterOneScenes()) {
         SCOPED_TRACE(plan->folderName);
@@ -199,10 +199,15 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
         EXPECT_GT(stats[i].r + stats[i].g + stats[i].b, 3 * 40.0);
         ++i;
     }
-    // The taproom glows warmer than the foggy docks and the grey shore.
-    const double warmth[3] = {stats[0].r - stats[0].b, stats[1].r - stats[1].b, stats[2].r - stats[2].b};
-    EXPECT_GT(warmth[1], warmth[0]);
-    EXPECT_GT(warmth[1], warmth[2]);
+    // The taproom and the harbour office, lamp- and firelit, glow warmer than
+    // the foggy docks and the grey shore.
+    ASSERT_GE(stats.size(), 4u);
+    std::vector<double> warmth;
+    for (const PictureStats& st : stats) warmth.push_back(st.r - st.b);
+    for (const int indoors : {1, 3}) {
+        EXPECT_GT(warmth[indoors], warmth[0]);
+        EXPECT_GT(warmth[indoors], warmth[2]);
+    }
 }
 
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
@@ -298,7 +303,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         }
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
-    EXPECT_EQ(scenesSeen, 3);
+    EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
 }
 
 }  // namespace

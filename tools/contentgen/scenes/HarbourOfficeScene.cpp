@@ -131,7 +131,7 @@ void window(cairo_t* cr) {
     cairo_close_path(cr);
     setSourceRgb(cr, rgbHex(0x8a8a82), 0.7);
     cairo_fill(cr);
-    const double masts[][3] = {{214, 30, 0.55}, {262, 10, 0.4}, {318, 50, 0.5}, {340, 70, 0.3}};
+    const double masts[][3] = {{214, 30, 0.8}, {262, 10, 0.6}, {318, 50, 0.7}, {340, 70, 0.45}};
     for (const auto& m : masts) {
         cairo_move_to(cr, m[0], y + m[1]);
         cairo_line_to(cr, m[0], y + h);
@@ -149,7 +149,7 @@ void window(cairo_t* cr) {
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
-    fogBank(cr, y, y + h, kFog, 0.5, 0x0F10);
+    fogBank(cr, y, y + h, kFog, 0.35, 0x0F10);
     cairo_restore(cr);
     // Mullions, sash bar and the frame.
     setSourceRgb(cr, rgbHex(0x3a2a1c));
@@ -183,13 +183,10 @@ void chart(cairo_t* cr) {
     cairo_line_to(cr, x + w - 2, y + h - 8);
     cairo_curve_to(cr, x + w - 30, y + h + 6, x + 40, y + h - 2, x + 2, y + h + 4);
     cairo_close_path(cr);
-    fillGradient(cr, x, y, w, h + 6, rgbHex(0xe6d6b0), rgbHex(0xc9b48a));
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     // Sea, the coast of the bay, soundings.
-    setSourceRgb(cr, rgbHex(0x8fa3a0), 0.45);
-    cairo_paint(cr);
-    cairo_new_path(cr);
+    fillGradient(cr, x, y, w, h + 6, rgbHex(0xb5c2b4), rgbHex(0x9cab9c));
     cairo_move_to(cr, x, y + 20);
     cairo_curve_to(cr, x + 40, y + 10, x + 60, y + 70, x + 90, y + 64);
     cairo_curve_to(cr, x + 120, y + 58, x + 110, y + 110, x + 150, y + 104);
@@ -710,6 +707,32 @@ void desk(cairo_t* cr) {
         cairo_restore(cr);
         ink(cr, 0.8, 0.45);
     }
+    // A wastepaper basket in the knee hole, screwed-up sheets in and beside it.
+    const double wx = 520, wTop = 556;
+    groundShadow(cr, wx, 620, 44, 8, 0.6);
+    quad(cr, wx - 40, wTop, wx + 40, wTop, wx + 32, 622, wx - 32, 622);
+    fillWood(cr, wx - 40, wTop, 80, 66, 0x0F95, rgbHex(0x4a3a20), rgbHex(0xa08050), true);
+    ink(cr, 1.6);
+    for (int i = 1; i < 6; ++i) {
+        cairo_move_to(cr, wx - 40 + i * 13.3, wTop);
+        cairo_line_to(cr, wx - 32 + i * 10.7, 622);
+    }
+    ink(cr, 1.0, 0.5);
+    const double balls[][3] = {{504, 552, 12}, {530, 548, 14}, {552, 556, 10}, {590, 606, 11}, {452, 600, 10}};
+    for (const auto& b : balls) {
+        cairo_move_to(cr, b[0] - b[2], b[1]);
+        for (int k = 1; k <= 7; ++k) {
+            const double a = k * 2 * M_PI / 7, r = b[2] * (k % 2 ? 0.8 : 1.0);
+            cairo_line_to(cr, b[0] - r * std::cos(a), b[1] - r * std::sin(a) * 0.85);
+        }
+        cairo_close_path(cr);
+        setSourceRgb(cr, pal::kPaper);
+        cairo_fill_preserve(cr);
+        ink(cr, 1.0);
+        cairo_move_to(cr, b[0] - b[2] * 0.5, b[1] - 2);
+        cairo_line_to(cr, b[0] + b[2] * 0.3, b[1] + 3);
+        ink(cr, 0.7, 0.5);
+    }
     // A sheet fallen to the floor in front of the desk.
     quad(cr, 840, 586, 900, 574, 916, 600, 852, 612);
     setSourceRgb(cr, pal::kPaper);
@@ -883,19 +906,19 @@ const ScenePlan& harbourOfficeScene() {
     static const ScenePlan plan = {
         4, "04_HarbourOffice", rgbHex(0xffe8cc), paintOffice,
         {
-            {"KEY", "key", 560, 470, 32, 30, 1.0},
-            {"KEY", "key", 700, 224, 30, -60, 0.85},
-            {"KEY", "key", 938, 200, 28, 80, 0.8},
-            {"KEY", "key", 330, 580, 34, -20, 0.85},
-            {"KEY", "key", 770, 550, 30, 10, 0.9},
+            {"KEY", "key", 560, 470, 36, 30, 1.0},
+            {"KEY", "key", 698, 220, 34, -60, 0.85},
+            {"KEY", "key", 938, 196, 34, 80, 0.8},
+            {"KEY", "key", 330, 580, 38, -20, 0.85},
+            {"KEY", "key", 770, 548, 36, 10, 0.9},
             {"INKWELL", "inkwell", 410, 460, 34, 0, 1.0},
             {"INKWELL", "inkwell", 900, 440, 30, 0, 0.8},
             {"QUILL", "quill", 620, 490, 44, 40, 1.0},
-            {"QUILL", "quill", 470, 250, 40, -50, 0.85},
+            {"QUILL", "quill", 330, 292, 40, 75, 0.85},
             {"MAGNIFYING_GLASS", "magnifying_glass", 690, 470, 40, 20, 1.0},
-            {"MAGNIFYING_GLASS", "magnifying_glass", 160, 380, 36, -30, 0.8},
+            {"MAGNIFYING_GLASS", "magnifying_glass", 130, 404, 36, -30, 0.8},
             {"TELESCOPE", "telescope", 270, 300, 64, -8, 0.85},
-            {"TELESCOPE", "telescope", 560, 600, 60, 170, 0.8},
+            {"TELESCOPE", "telescope", 520, 584, 60, 170, 0.8},
             {"COMPASS", "compass", 760, 214, 30, 0, 0.85},
             {"COMPASS", "compass", 128, 470, 32, 10, 0.8},
             {"DIVIDERS", "dividers", 505, 168, 34, 30, 0.85},
@@ -905,19 +928,19 @@ const ScenePlan& harbourOfficeScene() {
             {"SEALING_WAX", "sealing_wax", 470, 498, 34, 20, 1.0},
             {"SEALING_WAX", "sealing_wax", 812, 220, 30, -10, 0.85},
             {"OIL_CAN", "oil_can", 196, 560, 40, 0, 0.85},
-            {"OIL_CAN", "oil_can", 620, 360, 34, -10, 0.8},
+            {"OIL_CAN", "oil_can", 206, 396, 34, -10, 0.8},
             {"MATCHBOX", "matchbox", 724, 226, 26, 0, 0.9},
             {"MATCHBOX", "matchbox", 650, 520, 28, 20, 1.0},
             {"TOBACCO_TIN", "tobacco_tin", 300, 472, 30, 0, 1.0},
             {"TOBACCO_TIN", "tobacco_tin", 420, 580, 30, 20, 0.9},
-            {"PIPE", "pipe", 840, 580, 34, 10, 0.9},
+            {"PIPE", "pipe", 900, 548, 34, 10, 0.9},
             {"PIPE", "pipe", 232, 290, 30, -20, 0.8},
             {"SPECTACLES", "spectacles", 540, 436, 30, -10, 1.0},
             {"SPECTACLES", "spectacles", 972, 258, 26, 0, 0.8},
         },
         {
             {nullptr, "hint_token", 380, 300, 30, 0, 1.0},
-            {nullptr, "hint_token", 872, 530, 32, 0, 1.0},
+            {nullptr, "hint_token", 822, 596, 32, 0, 1.0},
         },
         {{"coat_stand", frontCoatStand}, {"stool", frontStool}},
         {{"KEY", 3}, {"INKWELL", 1}, {"QUILL", 1}, {"MAGNIFYING_GLASS", 1}, {"TELESCOPE", 1}, {"COMPASS", 1},
