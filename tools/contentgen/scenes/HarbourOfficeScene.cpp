@@ -401,7 +401,7 @@ void fireplace(cairo_t* cr) {
         ink(cr, 0.6, 0.5);
         cairo_restore(cr);
     }
-    // Fire irons leaning at the side, and a coal scuttle.
+    // Fire irons leaning at the side.
     cairo_move_to(cr, 852, 396);
     cairo_line_to(cr, 846, 300);
     cairo_move_to(cr, 860, 398);
@@ -511,6 +511,32 @@ void coatStand(cairo_t* cr) {
         cairo_curve_to(cr, x - 34 + i * 18, 300, x - 26 + i * 20, 360, x - 34 + i * 22, 432);
     }
     ink(cr, 1.2, 0.45);
+    // Oilskin shines where the window's light catches it.
+    for (const double sx : {-38.0, 24.0}) {
+        cairo_move_to(cr, x + sx, 210);
+        cairo_curve_to(cr, x + sx - 4, 290, x + sx + 2, 360, x + sx - 2, 424);
+        setSourceRgb(cr, rgbHex(0xf2dc9a), 0.35);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    // A sleeve hanging down the near side, and the toggles of the front.
+    cairo_move_to(cr, x + 30, 176);
+    cairo_curve_to(cr, x + 54, 220, x + 60, 300, x + 58, 352);
+    cairo_line_to(cr, x + 40, 356);
+    cairo_curve_to(cr, x + 40, 300, x + 34, 230, x + 18, 196);
+    cairo_close_path(cr);
+    setSourceRgb(cr, scaleRgb(kOilskin, 0.62));
+    cairo_fill_preserve(cr);
+    ink(cr, 1.6);
+    cairo_rectangle(cr, x + 38, 348, 22, 10);
+    setSourceRgb(cr, scaleRgb(kOilskin, 0.45));
+    cairo_fill_preserve(cr);
+    ink(cr, 1.2);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, x - 3, 212 + i * 46, 8, 4);
+        setSourceRgb(cr, pal::kWoodDark);
+        cairo_fill(cr);
+    }
     cairo_move_to(cr, x - 6, 150);
     cairo_line_to(cr, x - 20, 196);
     cairo_line_to(cr, x + 1, 180);

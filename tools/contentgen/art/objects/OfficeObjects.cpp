@@ -61,7 +61,6 @@ void drawRubberStamp(cairo_t* cr) {
     roundRect(cr, 16, 80, 68, 9, 2);
     shade(cr, pal::kOxblood, 16, 80, 84, 89);
     outline(cr, 2.0);
-    // A mark of red ink it has just left beside it.
     glint(cr, 42, 30, 43, 48, -1, 1.8);
     glint(cr, 20, 64, 60, 64, 0, 1.4);
 }
