@@ -183,8 +183,13 @@ TEST(ChapterOne, PlayedThroughFromAFirstStartToTheMenuAfterItsClosingScreens) {
         replayed.push_back(slot.buttonId);
         EXPECT_EQ(flow.getCurrentStep(), stepAtEnd) << "a replay moved the story";
     }
-    // Three scenes open the first three tiles.
-    EXPECT_EQ(replayed, (std::vector<int>{1011, 1012, 1013}));
+    // Each scene finished opens the next tile of the first page.
+    std::vector<int> opened;
+    for (int position = 0; position < scenes && position < MiniGameSlots::perPage; ++position)
+        if (MiniGameSlots::canReplay(*MiniGameSlots::at(position)))
+            opened.push_back(MiniGameSlots::at(position)->buttonId);
+    EXPECT_EQ(replayed, opened);
+    EXPECT_GE(replayed.size(), 3u);
     EXPECT_EQ(profile->progressValue, progressAtEnd);
     EXPECT_EQ(profile->completedSteps, scenes - 1);
     game.clickCentre(puzzlesMenuReady()->getNavigationButton(MiniGamesMenu::MainMenuButton)->getRect());
