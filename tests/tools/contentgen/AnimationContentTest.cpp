@@ -173,8 +173,9 @@ TEST(AnimationContent, GameFlowStepsTheGameWouldMisreadAreRefused) {
 }
 
 // The authored story tells chapter one in full: a dialog before the first
-// search, three scenes, the memory, tile and potion puzzles, the journal.
-TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithThreeScenesAndThreePuzzles) {
+// search, the docks, the Anchor and the shore and any scene painted since, the
+// memory, tile and potion puzzles, the journal.
+TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithItsScenesAndThreePuzzles) {
     TiXmlDocument doc;
     ASSERT_TRUE(doc.LoadFile(generatedPath(kGameFlowDocument).c_str()));
     ASSERT_TRUE(doc.RootElement());
@@ -189,7 +190,7 @@ TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithThreeScenesAndThreePu
     EXPECT_LT(firstDialog, firstScene) << "someone sets up the case before the first search";
     std::map<std::string, int> count;
     for (const std::string& type : types) ++count[type];
-    EXPECT_EQ(count["scene"], 3);
+    EXPECT_GE(count["scene"], 3);
     EXPECT_EQ(count["MgMemory"], 1);
     EXPECT_EQ(count["MgPotionMixing"], 1);
     EXPECT_EQ(count["MgLetterPuzzle"], 1);

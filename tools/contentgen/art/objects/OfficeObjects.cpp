@@ -13,11 +13,11 @@ void drawDividers(cairo_t* cr) {
     // Two steel legs hinged at a brass head, opened to a narrow V.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, 50 + side * 4, 22);
-        cairo_line_to(cr, 50 + side * 30, 90);
-        tube(cr, kSteel, 7.0, 40, 20, 60, 90);
+        cairo_line_to(cr, 50 + side * 28, 84);
+        tube(cr, kSteel, 7.0, 40, 20, 60, 84);
         // Needle points.
-        cairo_move_to(cr, 50 + side * 28.4, 86);
-        cairo_line_to(cr, 50 + side * 32.5, 97);
+        cairo_move_to(cr, 50 + side * 26.6, 80);
+        cairo_line_to(cr, 50 + side * 30.5, 92);
         stroke(cr, pal::kInk, 2.2);
     }
     // The cross screw that sets the gap.
@@ -27,8 +27,8 @@ void drawDividers(cairo_t* cr) {
     shade(cr, pal::kBrass, 61, 59, 67, 65);
     outline(cr, 1.4);
     // Head with its handle.
-    roundRect(cr, 46, 2, 8, 14, 3);
-    shade(cr, pal::kBrass, 46, 2, 54, 16);
+    roundRect(cr, 46, 6, 8, 10, 3);
+    shade(cr, pal::kBrass, 46, 6, 54, 16);
     outline(cr, 2.0);
     ellipse(cr, 50, 22, 11, 11);
     shadeRound(cr, pal::kBrass, 46, 18, 14);
@@ -37,7 +37,7 @@ void drawDividers(cairo_t* cr) {
     flat(cr, pal::kInkSoft);
     cairo_new_path(cr);
     glint(cr, 44, 17, 47, 13, 0, 1.6);
-    glint(cr, 43, 36, 32, 66, 0, 1.3);
+    glint(cr, 43, 36, 33, 62, 0, 1.3);
 }
 
 void drawRubberStamp(cairo_t* cr) {
