@@ -852,7 +852,7 @@ void frontStool(cairo_t* cr) {
 
 // The fire in the grate: three tongues of flame rising and sinking out of step.
 constexpr int kFireLoop = 2400;
-constexpr int kFlameWidth = 22, kFlameHeight = 40;
+constexpr int kFlameWidth = 24, kFlameHeight = 42;
 
 bool writeFlames(const std::string& folder, const std::string& fileName) {
     SurfacePtr sprite = makeSurface(kFlameWidth, kFlameHeight);
@@ -860,18 +860,30 @@ bool writeFlames(const std::string& folder, const std::string& fileName) {
         ContextPtr c = makeContext(sprite.get());
         cairo_t* cr = c.get();
         const double w = kFlameWidth, h = kFlameHeight;
-        cairo_move_to(cr, w * 0.12, h);
-        cairo_curve_to(cr, 0, h * 0.6, w * 0.45, h * 0.4, w * 0.5, 0);
-        cairo_curve_to(cr, w * 0.6, h * 0.35, w, h * 0.6, w * 0.88, h);
-        cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-        addStop(g, 0, pal::kCandle, 0.0);
-        addStop(g, 0.35, pal::kCandle, 0.7);
-        addStop(g, 0.7, rgbHex(0xf08a2c), 0.9);
-        addStop(g, 1, rgbHex(0xb0401a), 0.6);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        // A tongue of flame: a round foot narrowing to a wavering tip, its
+        // yellow heart inside an orange skin.
+        const struct {
+            double inset, top;
+            Rgb tip, foot;
+            double alpha;
+        } layers[] = {{0, 0, rgbHex(0xf08a2c), rgbHex(0xb0401a), 0.85},
+                      {w * 0.22, h * 0.3, pal::kCandle, rgbHex(0xffc060), 0.9}};
+        for (const auto& l : layers) {
+            const double left = l.inset, right = w - l.inset;
+            cairo_move_to(cr, w / 2, h - 1);
+            cairo_curve_to(cr, left - 1, h - 1, left, h * 0.62, w * 0.42, l.top + (h - l.top) * 0.3);
+            cairo_curve_to(cr, w * 0.48, l.top + (h - l.top) * 0.15, w * 0.44, l.top + 4, w * 0.56, l.top + 1);
+            cairo_curve_to(cr, w * 0.6, l.top + (h - l.top) * 0.3, right + 1, h * 0.6, right, h * 0.8);
+            cairo_curve_to(cr, right, h - 2, w * 0.7, h - 1, w / 2, h - 1);
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, l.top, 0, h);
+            addStop(g, 0, l.tip, 0.0);
+            addStop(g, 0.3, l.tip, l.alpha * 0.8);
+            addStop(g, 1, l.foot, l.alpha);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
     }
     if (!writePng(sprite.get(), folder + "Flame.png")) return false;
     TiXmlDocument doc;
