@@ -9,7 +9,7 @@
 #include "tools/contentgen/art/Palette.h"
 #include "tools/contentgen/core/CairoHandles.h"
 
-// What the three painted rooms of chapter one share: their plan (backdrop,
+// What the painted rooms of chapter one share: their plan (backdrop,
 // findable objects, hint tokens, foreground pieces, goals) and the painting
 // vocabulary their backdrops are made of.
 namespace scenes {
