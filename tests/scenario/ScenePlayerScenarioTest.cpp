@@ -216,7 +216,7 @@ TEST_F(ScenePlayerScenario, ChapterOneScenesArePlayedOneAfterAnother) {
     // The docks end with a word from Vosk over the scene.
     DialogStepPlayer dialogs;
     player.setSubScreenPlayer([&](std::string& reason) { return dialogs.play(game, reason); });
-    for (int sceneId : {1, 2, 3}) {
+    for (int sceneId : {1, 2, 3, 4}) {
         SCOPED_TRACE("scene " + std::to_string(sceneId));
         const int step = stepOfScene(sceneId);
         ASSERT_GE(step, 0);

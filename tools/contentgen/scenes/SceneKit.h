@@ -76,6 +76,7 @@ struct ScenePlan {
 const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
+const ScenePlan& harbourOfficeScene();
 const ScenePlan& anchorAfterHoursScene();
 const ScenePlan& ironmongerScene();
 // The painted scenes, in scene-number order.

@@ -12,6 +12,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addNauticalObjects(all);
         addTaproomObjects(all);
         addIronmongeryObjects(all);
+        addOfficeObjects(all);
         return all;
     }();
     return objects;
