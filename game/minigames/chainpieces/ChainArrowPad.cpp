@@ -12,6 +12,7 @@
 namespace {
 const Color kHoverLight(255, 240, 200, 70);
 const Color kPressShade(0, 0, 0, 90);
+constexpr int kRimInset = 9;
 }  // namespace
 
 ChainArrowPad::ChainArrowPad(Kind padKind, Texture* dullLook, Texture* litLook, int first, SimpleButtonListener* l,
@@ -46,13 +47,15 @@ Point ChainArrowPad::zoneCentre(int zone) const {
 }
 
 void ChainArrowPad::shadeZone(Graphics& g, int zone, const Color& colour) const {
-    const float w = float(rect.w), h = float(rect.h);
+    // Kept inside the plate's rim, which the picture draws a little in from its edge.
+    const float w = float(rect.w), h = float(rect.h), in = float(kRimInset);
     if (kind == Turn) {
-        g.fillRect(zone == Anticlockwise ? 0 : rect.w / 2, 0, rect.w / 2, rect.h, colour);
+        g.fillRect(zone == Anticlockwise ? kRimInset : rect.w / 2, kRimInset, rect.w / 2 - kRimInset, rect.h - 2 * kRimInset,
+                   colour);
         return;
     }
     const PointF centre(w / 2, h / 2);
-    const PointF corners[4] = {PointF(0, 0), PointF(w, 0), PointF(w, h), PointF(0, h)};
+    const PointF corners[4] = {PointF(in, in), PointF(w - in, in), PointF(w - in, h - in), PointF(in, h - in)};
     // Each zone is the triangle between the centre and the side its arrow points at.
     const int firstCorner[4] = {1, 2, 3, 0};
     g.fillTriangle(centre, corners[firstCorner[zone]], corners[(firstCorner[zone] + 1) % 4], colour);

@@ -119,20 +119,23 @@ void paintPiece(cairo_t* cr, int piece, Look look, int w, int h) {
     drawEnd(cr, shape.last, w - kCell / 2.0, cy, 1, metal);
 }
 
-// An iron ring on a plate, where the chain is made fast.
-void paintRing(cairo_t* cr, double cx, double cy, Rgb plate) {
-    roundedRectPath(cr, cx - 15, cy - 24, 30, 48, 4);
-    setSourceRgb(cr, plate);
+// An iron ring held by a staple in a plate at `plateX`, where the chain is made fast.
+void paintRing(cairo_t* cr, double cx, double cy, double plateX) {
+    roundedRectPath(cr, plateX - 6, cy - 24, 12, 48, 3);
+    setSourceRgb(cr, rgbHex(0x4a4540));
     cairo_fill_preserve(cr);
     setSourceRgb(cr, pal::kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (double dy : {-15.0, 15.0}) {
-        cairo_arc(cr, cx, cy + dy, 3, 0, 2 * kPi);
+    for (double dy : {-16.0, 16.0}) {
+        cairo_arc(cr, plateX, cy + dy, 2.5, 0, 2 * kPi);
         setSourceRgb(cr, pal::kInkSoft);
         cairo_fill(cr);
     }
-    eyeLink(cr, cx, cy, 20, kIron);
+    cairo_move_to(cr, plateX, cy);
+    cairo_line_to(cr, cx, cy);
+    strokeMetal(cr, kIron, 5);
+    eyeLink(cr, cx, cy, 17, kIron);
 }
 
 void paintCrate(cairo_t* cr, double x, double y) {
@@ -230,7 +233,7 @@ void paintBackground(cairo_t* cr, int w, int h) {
     setSourceRgb(cr, pal::kInkSoft, 0.7);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    paintRing(cr, bx - 24, by + kWallRow * kCell + kCell / 2.0, rgbHex(0x4a4540));
+    paintRing(cr, bx - 18, by + kWallRow * kCell + kCell / 2.0, bx - 50);
 
     const double postX = bx + bw + 8;
     paintDropShadow(cr, postX, by - 30, 52, bh + 60, 6, 10, 6, 6, 0.6);
@@ -241,7 +244,7 @@ void paintBackground(cairo_t* cr, int w, int h) {
     setSourceRgb(cr, pal::kInk);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    paintRing(cr, bx + bw + 22, by + kPostRow * kCell + kCell / 2.0, rgbHex(0x4a4540));
+    paintRing(cr, bx + bw + 16, by + kPostRow * kCell + kCell / 2.0, bx + bw + 44);
 
     for (const Square& s : kBlocked) {
         const double x = bx + s.column * kCell, y = by + s.row * kCell;
