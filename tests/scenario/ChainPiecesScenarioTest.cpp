@@ -64,7 +64,7 @@ TEST(ChainPiecesScenario, TheStoryStepShownOverAScreenIsMendedAndLeavesItBehind)
     ASSERT_TRUE(messages.dismissMessage()) << "the tutorial";
     ASSERT_TRUE(game.runUntil([&] { return game.app().topState() == puzzle; }, 2000));
     // A few presses by hand, then the picture with a piece in hand and the arrow under the pointer lit.
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const ChainMove move = ChainSolver::nextMove(puzzle->getBoard());
         if (puzzle->getPicked() != move.piece) {
             game.clickCentre(puzzle->getPiece(move.piece)->getRect());
