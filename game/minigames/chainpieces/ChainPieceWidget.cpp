@@ -1,5 +1,7 @@
 #include "game/minigames/chainpieces/ChainPieceWidget.h"
 
+#include <cmath>
+
 #include "engine/gui/InterfaceSounds.h"
 #include "engine/gui/WidgetListeners.h"
 #include "engine/render/Graphics.h"
@@ -9,6 +11,7 @@ namespace {
 const Color kShadow(0, 0, 0, 80);
 const Color kGlow(255, 214, 120, 255);
 constexpr int kShadowOffset = 5;
+constexpr int kBumpPixels = 6;
 
 float centreXOf(const Rect& r) { return float(r.x) + float(r.w) / 2.0f; }
 float centreYOf(const Rect& r) { return float(r.y) + float(r.h) / 2.0f; }
@@ -51,8 +54,15 @@ void ChainPieceWidget::moveTo(const Rect& squares, int quarterTurns) {
     tweenLeft = kTweenMs;
 }
 
+void ChainPieceWidget::bump(int dx, int dy) {
+    bumpX = dx;
+    bumpY = dy;
+    bumpLeft = kTweenMs;
+}
+
 void ChainPieceWidget::update(int dt, ScreenBase& screen) {
     (void)screen;
+    bumpLeft = dt >= bumpLeft ? 0 : bumpLeft - dt;
     if (tweenLeft <= 0) return;
     tweenLeft = dt >= tweenLeft ? 0 : tweenLeft - dt;
     const float t = 1.0f - float(tweenLeft) / kTweenMs;
@@ -68,7 +78,9 @@ void ChainPieceWidget::draw(Graphics& g, ScreenBase& screen) {
     if (!picture) return;
     const int w = picture->getWidth(), h = picture->getHeight();
     // The origin is the rectangle's corner; the picture turns about its centre.
-    g.translate(centreX - float(rect.x), centreY - float(rect.y));
+    // Out and back: furthest half way through the bump.
+    const float out = bumpLeft > 0 ? 1.0f - std::fabs(2.0f * float(bumpLeft) / kTweenMs - 1.0f) : 0.0f;
+    g.translate(centreX - float(rect.x) + out * kBumpPixels * bumpX, centreY - float(rect.y) + out * kBumpPixels * bumpY);
     g.rotate(angle, 0.0f, 0.0f, 1.0f);
     const int lift = picked ? kShadowOffset : 2;
     g.drawImage(-w / 2 + lift, -h / 2 + lift, picture, kShadow);

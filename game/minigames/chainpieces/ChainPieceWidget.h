@@ -33,6 +33,8 @@ public:
 
     // Moves to new squares and a new turn over kTweenMs (the short way round).
     void moveTo(const Rect& squares, int quarterTurns);
+    // A step the board refused: a short nudge towards the edge and back.
+    void bump(int dx, int dy);
     // Jumps there at once (a new deal).
     void placeAt(const Rect& squares, int quarterTurns);
     void setPicked(bool on) { picked = on; }
@@ -44,6 +46,7 @@ public:
     bool isPicked() const { return picked; }
     bool isHovered() const { return hovered; }
     bool isTweening() const { return tweenLeft > 0; }
+    bool isBumping() const { return bumpLeft > 0; }
     int getId() const { return id; }
     // The picture drawn now: picked, lit under the pointer, or at rest.
     Texture* currentTexture() const;
@@ -61,4 +64,5 @@ private:
     float centreX = 0, centreY = 0, angle = 0;
     float fromX = 0, fromY = 0, fromAngle = 0, toAngle = 0;
     int tweenLeft = 0;
+    int bumpX = 0, bumpY = 0, bumpLeft = 0;
 };

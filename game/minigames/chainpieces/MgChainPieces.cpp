@@ -123,7 +123,10 @@ void MgChainPieces::pick(int piece) {
 }
 
 void MgChainPieces::press(const ChainMove& move) {
-    if (!ChainSolver::apply(board, move)) return;
+    if (!ChainSolver::apply(board, move)) {
+        pieces[size_t(move.piece)]->bump(move.dx, move.dy);
+        return;
+    }
     const ChainBoard::Placement& at = board.getLayout()[size_t(move.piece)];
     pieces[size_t(move.piece)]->moveTo(squaresOf(move.piece, at), at.direction);
     const int now = board.joints();

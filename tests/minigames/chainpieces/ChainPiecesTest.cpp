@@ -282,6 +282,24 @@ TEST_F(ChainScreen, ATurnSwingsThePieceRoundRatherThanJumping) {
     EXPECT_EQ(puzzle->getBoard().getLayout()[3].direction, (turnsBefore + 1) % 4);
 }
 
+TEST_F(ChainScreen, AStepOffTheBoardIsRefusedWithANudge) {
+    MgChainPieces* puzzle = start(false, 5);
+    clickCentre(puzzle->getPiece(0)->getRect());
+    step(20);
+    // Up until the top row, then once more.
+    const Point up = puzzle->getMovePad()->zoneCentre(ChainArrowPad::Up);
+    while (puzzle->getBoard().square(0, 0).y > 0 && puzzle->getBoard().square(0, 1).y > 0) clickAt(up);
+    const Layout before = puzzle->getBoard().getLayout();
+    const int moves = puzzle->getBoard().getMoves();
+    click(up.x, up.y);
+    step(30);
+    EXPECT_TRUE(puzzle->getBoard().getLayout() == before);
+    EXPECT_EQ(puzzle->getBoard().getMoves(), moves);
+    EXPECT_TRUE(puzzle->getPiece(0)->isBumping()) << "the refusal is seen";
+    step(ChainPieceWidget::kTweenMs);
+    EXPECT_FALSE(puzzle->getPiece(0)->isBumping());
+}
+
 TEST_F(ChainScreen, HoverLightsAPieceAndTheArrowUnderThePointer) {
     MgChainPieces* puzzle = start();
     ChainPieceWidget* piece = puzzle->getPiece(1);
