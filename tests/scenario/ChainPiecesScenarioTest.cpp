@@ -71,9 +71,9 @@ TEST(ChainPiecesScenario, TheStoryStepShownOverAScreenIsMendedAndLeavesItBehind)
             ASSERT_TRUE(game.runUntil([&] { return puzzle->getPicked() == move.piece; }, 1000));
         }
         ChainArrowPad* pad = move.turn ? puzzle->getTurnPad() : puzzle->getMovePad();
-        int zone = move.turn ? (move.clockwise ? ChainArrowPad::Clockwise : ChainArrowPad::Anticlockwise)
-                   : move.dx ? (move.dx > 0 ? ChainArrowPad::Right : ChainArrowPad::Left)
-                             : (move.dy > 0 ? ChainArrowPad::Down : ChainArrowPad::Up);
+        int zone = move.dy > 0 ? ChainArrowPad::Down : ChainArrowPad::Up;
+        if (move.dx != 0) zone = move.dx > 0 ? ChainArrowPad::Right : ChainArrowPad::Left;
+        if (move.turn) zone = move.clockwise ? ChainArrowPad::Clockwise : ChainArrowPad::Anticlockwise;
         const Point arrow = pad->zoneCentre(zone);
         game.click(arrow.x, arrow.y);
         ASSERT_TRUE(game.runUntil([&] { return puzzle->getBoard().getMoves() == i + 1; }, 1000));

@@ -77,19 +77,18 @@ Point ChainBoard::step(int direction) {
     }
 }
 
-Point ChainBoard::square(int piece, const Placement& placement, int link) {
-    (void)piece;
+Point ChainBoard::squareOf(const Placement& placement, int link) {
     const Point s = step(placement.direction);
     return Point(placement.first.x + s.x * link, placement.first.y + s.y * link);
 }
 
 Point ChainBoard::square(int piece, int link) const {
-    return validPiece(piece) ? square(piece, layout[size_t(piece)], link) : Point(-1, -1);
+    return validPiece(piece) ? squareOf(layout[size_t(piece)], link) : Point(-1, -1);
 }
 
 bool ChainBoard::fitsOnBoard(int piece, const Placement& placement) {
     if (!validPiece(piece) || placement.direction < Right || placement.direction > Up) return false;
-    return onBoard(square(piece, placement, 0)) && onBoard(square(piece, placement, length(piece) - 1));
+    return onBoard(squareOf(placement, 0)) && onBoard(squareOf(placement, length(piece) - 1));
 }
 
 bool ChainBoard::blocked(const Point& at) {
@@ -110,13 +109,13 @@ bool ChainBoard::move(int piece, int dx, int dy) {
 
 ChainBoard::Placement ChainBoard::turned(int piece, const Placement& placement, bool clockwise) {
     const int pivotLink = (length(piece) - 1) / 2;
-    const Point pivot = square(piece, placement, pivotLink);
+    const Point pivot = squareOf(placement, pivotLink);
     Placement next;
     next.direction = (placement.direction + (clockwise ? 1 : 3)) % 4;
     const Point s = step(next.direction);
     next.first = Point(pivot.x - s.x * pivotLink, pivot.y - s.y * pivotLink);
     // A piece turned against an edge is pushed back onto the board.
-    const Point end = square(piece, next, length(piece) - 1);
+    const Point end = squareOf(next, length(piece) - 1);
     const int left = std::min(next.first.x, end.x), right = std::max(next.first.x, end.x);
     const int top = std::min(next.first.y, end.y), bottom = std::max(next.first.y, end.y);
     const int dx = left < 0 ? -left : right >= kColumns ? kColumns - 1 - right : 0;

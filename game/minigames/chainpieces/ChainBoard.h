@@ -43,7 +43,7 @@ public:
     static End firstEnd(int piece);
     static End lastEnd(int piece);
     // The square of link `link` (0 = first) of a piece placed so.
-    static Point square(int piece, const Placement& placement, int link);
+    static Point squareOf(const Placement& placement, int link);
     static bool fitsOnBoard(int piece, const Placement& placement);
     static Point step(int direction);
     // The squares just outside the board where the wall ring and the post ring are.

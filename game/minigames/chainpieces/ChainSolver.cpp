@@ -80,7 +80,7 @@ private:
     }
     void mark(int piece, const Placement& at, bool on) {
         for (int k = 0; k < ChainBoard::length(piece); ++k) {
-            const Point s = ChainBoard::square(piece, at, k);
+            const Point s = ChainBoard::squareOf(at, k);
             taken[size_t(s.y * ChainBoard::kColumns + s.x)] = on;
         }
     }
@@ -120,7 +120,7 @@ private:
 
     bool allFree(int piece, const Placement& at) const {
         for (int k = 0; k < ChainBoard::length(piece); ++k)
-            if (!free(ChainBoard::square(piece, at, k))) return false;
+            if (!free(ChainBoard::squareOf(at, k))) return false;
         return true;
     }
 };
@@ -183,12 +183,12 @@ ChainBoard ChainSolver::deal() {
                 if (!ChainBoard::fitsOnBoard(p, at)) continue;
                 bool clear = true;
                 for (int k = 0; k < ChainBoard::length(p); ++k) {
-                    const Point s = ChainBoard::square(p, at, k);
+                    const Point s = ChainBoard::squareOf(at, k);
                     clear = clear && !ChainBoard::blocked(s) && !taken[size_t(s.y * ChainBoard::kColumns + s.x)];
                 }
                 if (!clear) continue;
                 for (int k = 0; k < ChainBoard::length(p); ++k) {
-                    const Point s = ChainBoard::square(p, at, k);
+                    const Point s = ChainBoard::squareOf(at, k);
                     taken[size_t(s.y * ChainBoard::kColumns + s.x)] = true;
                 }
                 layout[size_t(p)] = at;

@@ -32,8 +32,8 @@ MgChainPieces::~MgChainPieces() = default;
 const char* MgChainPieces::tutorialLabel(int v) { return knownVariant(v) ? kTutorial : ""; }
 
 Rect MgChainPieces::squaresOf(int piece, const ChainBoard::Placement& placement) {
-    const Point a = ChainBoard::square(piece, placement, 0);
-    const Point b = ChainBoard::square(piece, placement, ChainBoard::length(piece) - 1);
+    const Point a = ChainBoard::squareOf(placement, 0);
+    const Point b = ChainBoard::squareOf(placement, ChainBoard::length(piece) - 1);
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return Rect(kBoardX + left * kCell, kBoardY + top * kCell, 0, (std::abs(a.x - b.x) + 1) * kCell,
                 (std::abs(a.y - b.y) + 1) * kCell);

@@ -128,7 +128,9 @@ TEST(ChainBoard, TheChainIsWholeOnlyFromRingToRingClearOfCratesAndOfItself) {
         for (const auto& [dx, dy] : {std::pair<int, int>{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             ChainBoard moved;
             moved.setLayout(whole);
-            if (moved.move(p, dx, dy)) EXPECT_FALSE(moved.isWhole()) << "piece " << p << " moved " << dx << "," << dy;
+            if (moved.move(p, dx, dy)) {
+                EXPECT_FALSE(moved.isWhole()) << "piece " << p << " moved " << dx << "," << dy;
+            }
         }
         // A piece with a hook at one end and an eye at the other fits only one way round.
         if (ChainBoard::firstEnd(p) == ChainBoard::lastEnd(p)) continue;
