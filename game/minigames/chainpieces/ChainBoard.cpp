@@ -131,7 +131,7 @@ bool ChainBoard::turn(int piece, bool clockwise) {
     return true;
 }
 
-int ChainBoard::joints() const {
+int ChainBoard::joints(Joints* where) const {
     std::array<EndLink, 2 * kPieces + 2> ends;
     std::array<int, 2 * kPieces + 2> owner;
     size_t n = 0;
@@ -147,7 +147,10 @@ int ChainBoard::joints() const {
     int count = 0;
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b)
-            if (owner[a] != owner[b] && neighbours(ends[a].at, ends[b].at) && fit(ends[a].end, ends[b].end)) ++count;
+            if (owner[a] != owner[b] && neighbours(ends[a].at, ends[b].at) && fit(ends[a].end, ends[b].end)) {
+                if (where) (*where)[size_t(count)] = {ends[a].at, ends[b].at};
+                ++count;
+            }
     return count;
 }
 

@@ -62,8 +62,17 @@ public:
     // Where a turn would leave the piece, without making it.
     static Placement turned(int piece, const Placement& placement, bool clockwise);
 
-    // End links that meet and fit, the rings counted: each joint once.
-    int joints() const;
+    // Two squares whose end links hold each other (a ring's square is outside the board).
+    struct Joint {
+        Point a, b;
+    };
+    // At most every pair of the pieces' ends and the two rings.
+    static constexpr int kMaxJoints = (2 * kPieces + 2) * (2 * kPieces + 1) / 2;
+    using Joints = std::array<Joint, kMaxJoints>;
+
+    // End links that meet and fit, the rings counted: each joint once, written
+    // to `where` when given.
+    int joints(Joints* where = nullptr) const;
     bool isWhole() const;
     int getMoves() const { return moves; }
 

@@ -64,7 +64,7 @@ void MgChainPieces::createWidgets() {
                                 resources->getTexture("MG_CHAIN_ARROWS_MOV_ACT"), kFirstMoveId, this, kPadX, kMovePadY);
     addWidget(turnPad);
     addWidget(movePad);
-    joints = board.joints();
+    joints = board.joints(&jointSpots);
     refreshInput();
 }
 
@@ -81,6 +81,17 @@ void MgChainPieces::drawBackground(Graphics& g) {
 }
 
 void MgChainPieces::drawForeground(Graphics& g) {
+    // A brass clasp where two ends hold each other, so a joint made is seen.
+    const Color clasp(236, 200, 110, 230), rim(40, 28, 16, 230);
+    for (int j = 0; j < joints; ++j) {
+        const ChainBoard::Joint& at = jointSpots[size_t(j)];
+        const float x = float(kBoardX) + (float(at.a.x + at.b.x) + 1.0f) * kCell / 2.0f;
+        const float y = float(kBoardY) + (float(at.a.y + at.b.y) + 1.0f) * kCell / 2.0f;
+        for (const auto& [size, colour] : {std::pair<float, Color>{9.0f, rim}, {6.5f, clasp}}) {
+            g.fillTriangle(PointF(x - size, y), PointF(x, y - size), PointF(x + size, y), colour);
+            g.fillTriangle(PointF(x - size, y), PointF(x + size, y), PointF(x, y + size), colour);
+        }
+    }
     if (picked < 0) return;
     // The squares under the picked-up piece, so a player sees where it would lie.
     const Rect r = squaresOf(picked, board.getLayout()[size_t(picked)]);
@@ -129,7 +140,7 @@ void MgChainPieces::press(const ChainMove& move) {
     }
     const ChainBoard::Placement& at = board.getLayout()[size_t(move.piece)];
     pieces[size_t(move.piece)]->moveTo(squaresOf(move.piece, at), at.direction);
-    const int now = board.joints();
+    const int now = board.joints(&jointSpots);
     if (now > joints) SfxContainer::instance().play(kConnectSound);
     joints = now;
     if (!board.isWhole()) return;
@@ -185,7 +196,7 @@ void MgChainPieces::restart() {
     board = ChainSolver::deal();
     picked = -1;
     flourishMs = -1;
-    joints = board.joints();
+    joints = board.joints(&jointSpots);
     layOut();
     refreshInput();
 }

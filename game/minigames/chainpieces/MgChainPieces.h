@@ -70,6 +70,8 @@ private:
     ChainArrowPad* movePad = nullptr;
     int picked = -1;
     int joints = 0;
+    // Where the held joints are, for the brass clasp drawn over each.
+    ChainBoard::Joints jointSpots{};
     int flourishMs = -1;
     // The pieces from the wall along the chain, for the flourish.
     std::array<int, ChainBoard::kPieces> litOrder{};

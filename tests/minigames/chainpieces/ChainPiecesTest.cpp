@@ -115,6 +115,13 @@ TEST(ChainBoard, OnlyAHookMeetingAnEyeConnects) {
         ASSERT_TRUE(board.setLayout(with(parked, c.piece, c.at))) << c.what;
         EXPECT_EQ(board.joints(), c.joints) << c.what;
     }
+    // Where a joint is, for the clasp drawn over it: the hook's square and the ring's.
+    ChainBoard board;
+    ASSERT_TRUE(board.setLayout(with(parked, 0, {Point(0, 1), R})));
+    ChainBoard::Joints where{};
+    ASSERT_EQ(board.joints(&where), 1);
+    EXPECT_TRUE(where[0].a == Point(0, 1));
+    EXPECT_TRUE(where[0].b == ChainBoard::wallRing());
 }
 
 TEST(ChainBoard, TheChainIsWholeOnlyFromRingToRingClearOfCratesAndOfItself) {
