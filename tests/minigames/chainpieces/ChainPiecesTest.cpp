@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/RandomSource.h"
+#include "engine/gui/CountdownButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/render/GLGraphics.h"
 #include "game/minigames/chainpieces/ChainArrowPad.h"
@@ -363,6 +364,26 @@ TEST_F(ChainScreen, RestartDealsAgainInPlace) {
         EXPECT_EQ(puzzle->getPiece(p)->getRect().x, squares.x) << p;
         EXPECT_EQ(puzzle->getPiece(p)->getRect().y, squares.y) << p;
     }
+}
+
+TEST_F(ChainScreen, SkipWaitsForItsCountdownInTheStoryAndBackLeavesAReplayAtOnce) {
+    MgChainPieces* story = start(false);
+    ASSERT_NE(story->getSkipButton(), nullptr);
+    clickCentre(story->getSkipButton()->getRect());
+    step(700);
+    EXPECT_EQ(top(), story) << "skip is not yet there to press";
+    step(MiniGameBase::kSkipMs);
+    clickCentre(story->getSkipButton()->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"story"}) << "a skipped puzzle moves the story on";
+
+    clearStack();
+    exits.log.clear();
+    MgChainPieces* replay = start(true);
+    ASSERT_NE(replay->getCancelButton(), nullptr);
+    clickCentre(replay->getCancelButton()->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"replay menu"});
 }
 
 TEST_F(ChainScreen, AnUnknownVariantShowsNoTutorialAndNoBoard) {
