@@ -200,9 +200,14 @@ ChainBoard ChainSolver::deal() {
         return board;
     };
     ChainBoard best = scatter();
-    for (int tries = 0; tries < 50 && distance(best) < kMinPresses; ++tries) {
+    int bestPresses = distance(best);
+    for (int tries = 0; tries < 50 && bestPresses < kMinPresses; ++tries) {
         const ChainBoard board = scatter();
-        if (distance(board) > distance(best)) best = board;
+        const int presses = distance(board);
+        if (presses > bestPresses) {
+            best = board;
+            bestPresses = presses;
+        }
     }
     return best;
 }
