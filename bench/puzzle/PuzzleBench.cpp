@@ -1,7 +1,7 @@
 // The fingerprint puzzles of the real game: a frame against bare GL drawing the
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
-// kind ("MgFingerOrder", the default, or "MgFingerCompare").
+// kind ("MgFingerOrder", the default, "MgFingerCompare" or "MgChainPieces").
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -17,6 +17,7 @@
 #include "engine/render/GLGraphics.h"
 #include "engine/render/GLTexture.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
+#include "game/minigames/chainpieces/MgChainPieces.h"
 #include "game/minigames/fingercompare/FingerCompareArt.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
@@ -90,6 +91,18 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             whole(out, load("content/images/minigames/1_2_fingerprint/Print" + std::to_string(t + 1) + ".jpg"), at.x,
                   at.y);
         }
+    } else if (auto* chain = dynamic_cast<MgChainPieces*>(&puzzle)) {
+        const std::string folder = "content/images/minigames/2_2_chainpieces/";
+        whole(out, load(folder + "Bg.jpg"), 0, 0);
+        // Each piece is drawn twice, its shadow and itself.
+        for (int p = 0; p < ChainBoard::kPieces; ++p) {
+            const auto piece = load(folder + "Piece" + std::to_string(p + 1) + ".jpg");
+            const Rect r = MgChainPieces::squaresOf(p, chain->getBoard().getLayout()[size_t(p)]);
+            whole(out, piece, r.x + 2, r.y + 2);
+            whole(out, piece, r.x, r.y);
+        }
+        whole(out, load(folder + "ArrowsRot.jpg"), 832, 196);
+        whole(out, load(folder + "ArrowsMov.jpg"), 832, 318);
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -192,7 +205,9 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare : CatalogueName::FingerOrder;
+    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare
+                              : kind() == "MgChainPieces" ? CatalogueName::ChainPieces
+                                                          : CatalogueName::FingerOrder;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

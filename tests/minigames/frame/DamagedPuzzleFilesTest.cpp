@@ -16,6 +16,7 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/gui/ScreenBase.h"
 #include "game/catalogue/ResourceCatalogue.h"
+#include "game/minigames/chainpieces/MgChainPieces.h"
 #include "game/minigames/frame/PuzzleExits.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
@@ -122,6 +123,7 @@ TEST_F(DamagedPuzzleFiles, PuzzlesWithCutPicturesOrUnknownVariantsNeverCrash) {
         SCOPED_TRACE(variant);
         playBlindly(new MgMemory(variant, false, false));
         playBlindly(new MgPotionMixing(variant, false, false));
+        playBlindly(new MgChainPieces(variant, false, false));
     }
 }
 

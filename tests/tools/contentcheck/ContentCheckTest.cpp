@@ -125,12 +125,12 @@ TEST(ContentCheck, StoryStepsTheGameCannotShowAreRefused) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     text.replace(text.find("</GameFlow>"), 11,
-                 "<Screen type=\"MgChainPieces\"/><Screen type=\"Cutscene\"/><Screen fileName=\"x\"/>"
+                 "<Screen type=\"MgDoorlock\"/><Screen type=\"Cutscene\"/><Screen fileName=\"x\"/>"
                  "<Screen type=\"MgMemory\" gameType=\"2\"/></GameFlow>");
     std::ofstream(flow, std::ios::trunc) << text;
     const std::vector<std::string> problems = ContentCheck(dir.path()).run();
     const std::vector<std::string> expected = {
-        "unknown step type: MgChainPieces (content/config/GameFlow.xml)",
+        "unknown step type: MgDoorlock (content/config/GameFlow.xml)",
         "unknown step type: Cutscene (content/config/GameFlow.xml)",
         "unknown step type: (none) (content/config/GameFlow.xml)",
     };

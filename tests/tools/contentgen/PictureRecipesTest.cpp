@@ -77,8 +77,9 @@ TEST(PictureRecipes, ButtonsLightUpUnderThePointerAndSinkWhenPressed) {
         {"content/images/journal/BtnNext.jpg", "content/images/journal/BtnNextOver.jpg", "content/images/journal/BtnNextDown.jpg"},
         {"content/images/menus/profiles/ArrowUp.jpg", "content/images/menus/profiles/ArrowUpOver.jpg",
          "content/images/menus/profiles/ArrowUpPressed.jpg"},
+        // A chain piece's third look is the piece picked up, lit rather than sunk.
         {"content/images/minigames/2_2_chainpieces/Piece3.jpg", "content/images/minigames/2_2_chainpieces/Piece3Over.jpg",
-         "content/images/minigames/2_2_chainpieces/Piece3Down.jpg"},
+         nullptr},
         {"content/images/minigames/4_4_fingerprint/CheckBtn.jpg", "content/images/minigames/4_4_fingerprint/CheckBtnOver.jpg",
          "content/images/minigames/4_4_fingerprint/CheckBtnPressed.jpg"},
         {"content/images/minigames/6_5_doorlock/Cog.jpg", "content/images/minigames/6_5_doorlock/CogOver.jpg", nullptr},

@@ -337,28 +337,6 @@ std::vector<Row> puzzleRows() {
                         motif::portrait(cr, w / 2.0 + 4, 0, w / 2.0 - 4, h, 0x6302u);
                     })});
 
-    // Chain pieces.
-    rows.push_back({"2_2_chainpieces", "Bg", 1024, 768, board(Ground::DeskWood, 0x2201u, cloth(Ground::SlateCloth, 0x2202u))});
-    for (int i = 1; i <= 5; ++i)
-        rows.push_back({"2_2_chainpieces", ("Piece" + std::to_string(i)), 200, 80, [i](cairo_t* cr, int w, int h) {
-                            for (int k = 0; k < 3; ++k) {
-                                cairo_save(cr);
-                                cairo_translate(cr, 40 + k * 60, h / 2.0);
-                                cairo_scale(cr, 34, k % 2 ? 10 : 22);
-                                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-                                cairo_restore(cr);
-                                setSourceRgb(cr, palette::kInk);
-                                cairo_set_line_width(cr, 11);
-                                cairo_stroke_preserve(cr);
-                                setSourceRgb(cr, mixRgb(palette::kBrass, rgbHex(0x7d8690), 0.15 * i));
-                                cairo_set_line_width(cr, 7);
-                                cairo_stroke(cr);
-                            }
-                            (void)w;
-                        }});
-    rows.push_back({"2_2_chainpieces", "ArrowsRot", 96, 96, roundSign(Glyph::Rotate)});
-    rows.push_back({"2_2_chainpieces", "ArrowsMov", 96, 96, roundSign(Glyph::Move)});
-
     // The light ray and its deflectors.
     for (const auto& [folder, seed] : {std::pair<const char*, uint32_t>{"3_4_deflector", 0x3411u}, {"5_3_deflector", 0x5311u}})
         rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, seed, cloth(Ground::SlateCloth, 0x3401u))});
