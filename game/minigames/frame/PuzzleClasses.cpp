@@ -7,6 +7,8 @@
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/pathfinding/MgPathFinding2.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
 #include "game/minigames/potion/MgPotionMixing.h"
 #include "game/minigames/tiles/MgLetterPuzzle.h"
 
@@ -28,6 +30,8 @@ const PuzzleClass kClasses[] = {
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
+    {"MgPathfinding", build<MgPathfinding>},
+    {"MgPathFinding2", build<MgPathFinding2>},
 };
 }  // namespace
 
