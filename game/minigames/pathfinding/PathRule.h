@@ -13,5 +13,5 @@ struct PathRule {
     // From the boathouse to the Anchor by unlit lanes.
     static constexpr PathRule darkLanes() { return {"MSG_PUB", 7, 0, 8}; }
     // From the boathouse to Corvane's house by unlit lanes, through every crossing with wheel tracks.
-    static constexpr PathRule wheelTracks() { return {"MSG_CORVANES_HOUSE", 6, 3, 11}; }
+    static constexpr PathRule wheelTracks() { return {"MSG_CORVANES_HOUSE", 6, 3, 10}; }
 };

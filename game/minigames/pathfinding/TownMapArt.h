@@ -37,6 +37,7 @@ struct Lane {
 };
 
 // Not every neighbour is joined: a few walls and yards make the lanes a maze.
+// Each place is at the end of one lane, so no route passes through one.
 constexpr Lane kLanes[] = {
     {0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 5},                        // the quay
     {6, 7},   {7, 8},   {8, 9},   {10, 11}, {11, 12},                      // the lower lanes
@@ -45,7 +46,7 @@ constexpr Lane kLanes[] = {
     {0, 7},   {1, 8},   {2, 9},   {3, 10},  {4, 11},                       // up from the quay
     {7, 13},  {8, 14},  {9, 15},  {10, 16}, {11, 17},                      // into the old town
     {13, 20}, {14, 21}, {15, 22}, {16, 23}, {17, 24}, {18, 24},            // up the hill
-    {20, 25}, {21, 25}, {22, 26}, {23, 26}, {24, 27},                      // to the top places
+    {21, 25}, {22, 26}, {24, 27},                                          // to the top places
 };
 
 // Marker sizes: a crossing's frames are kMarker square, side by side in one strip.
