@@ -1,7 +1,8 @@
 // The fingerprint puzzles of the real game: a frame against bare GL drawing the
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
-// kind ("MgFingerOrder", the default, or "MgFingerCompare").
+// kind ("MgFingerOrder", the default, "MgFingerCompare", "MgPathfinding" or
+// "MgPathFinding2").
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -25,6 +26,9 @@
 #include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/frame/PuzzleClasses.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
+#include "game/minigames/pathfinding/PathSolver.h"
+#include "game/minigames/pathfinding/TownMapArt.h"
 #include "tests/scenario/GameScenario.h"
 
 namespace {
@@ -89,6 +93,24 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             const Point at = MgFingerOrder::placeCorner(order->getBoard().placeOf(t));
             whole(out, load("content/images/minigames/1_2_fingerprint/Print" + std::to_string(t + 1) + ".jpg"), at.x,
                   at.y);
+        }
+    } else if (auto* path = dynamic_cast<MgPathfinding*>(&puzzle)) {
+        // The map, a marker or picture on every point and the trail of the whole shortest route.
+        const std::string folder = "content/images/minigames/2_1_pathfinding/";
+        whole(out, load(folder + "Bg.jpg"), 0, 0);
+        const auto marker = load(folder + "Point.jpg");
+        const auto place = load(folder + "Pub.jpg");
+        const auto dot = load(folder + "Dot.jpg");
+        const TownMap& map = path->getMap();
+        for (const MapPoint& p : map.points)
+            out.push_back({marker, 0, 0, TownMapArt::kMarker, TownMapArt::kMarker, p.position.x - 20, p.position.y - 20});
+        for (int i = 0; i < 3; ++i) whole(out, place, 100 + 300 * i, 100);
+        Point from = map.points[size_t(map.start)].position;
+        for (int p : PathSolver::wayOn(path->getRoute())) {
+            const Point to = map.points[size_t(p)].position;
+            for (int d = 0; d < 6; ++d)
+                whole(out, dot, from.x + (to.x - from.x) * d / 6, from.y + (to.y - from.y) * d / 6);
+            from = to;
         }
     } else {
         using namespace FingerCompareArt;
@@ -192,7 +214,9 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare : CatalogueName::FingerOrder;
+    const CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
+                              : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
+                                                                                        : CatalogueName::FingerOrder;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

@@ -16,11 +16,11 @@ struct Crossing {
 constexpr Crossing kPoints[] = {
     {170, 650, nullptr, true},  // 0 the old boathouse
     {300, 640, nullptr, false},  {440, 625, nullptr, false}, {580, 640, nullptr, false},  // 1-3 the quay
-    {720, 625, nullptr, false},  {860, 660, "MSG_DOCKS", false},                          // 4, 5
+    {720, 625, nullptr, false},  {850, 628, "MSG_DOCKS", false},                          // 4, 5
     {110, 470, "MSG_SHORELINE", false},                                                  // 6
     {240, 500, nullptr, false},  {380, 500, nullptr, false}, {520, 510, nullptr, false},  // 7-9
     {660, 495, nullptr, false},  {790, 510, nullptr, false},                             // 10, 11
-    {920, 470, "MSG_PUB", false},                                                        // 12 the Anchor
+    {888, 462, "MSG_PUB", false},                                                        // 12 the Anchor
     {200, 370, nullptr, false},  {330, 365, nullptr, false}, {470, 380, nullptr, false},  // 13-15
     {610, 365, nullptr, false},  {750, 380, nullptr, false}, {880, 350, nullptr, false},  // 16-18
     {120, 250, "MSG_DRUGSTORE", false},                                                  // 19

@@ -258,7 +258,7 @@ void paintCorvaneHouse(cairo_t* cr, int w, int h, bool over) {
 void paintMarker(cairo_t* cr, double cx, double cy, int frame) {
     // Every crossing: a paper disc ringed in ink.
     cairo_arc(cr, cx, cy, 12, 0, 2 * kPi);
-    setSourceRgb(cr, pal::kPaper);
+    setSourceRgb(cr, frame == 2 ? pal::kSepiaLight : pal::kPaper);
     cairo_fill_preserve(cr);
     setSourceRgb(cr, pal::kInk);
     cairo_set_line_width(cr, 2.2);
@@ -288,8 +288,15 @@ void paintMarker(cairo_t* cr, double cx, double cy, int frame) {
         for (int side = -1; side <= 1; side += 2) {
             cairo_move_to(cr, cx - 11, cy + side * 5 - 3);
             cairo_curve_to(cr, cx - 3, cy + side * 5 + 2, cx + 3, cy + side * 5 - 2, cx + 11, cy + side * 5 + 3);
-            setSourceRgb(cr, pal::kSepia);
+            setSourceRgb(cr, pal::kInk);
             cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            // Tread marks across each rut.
+            for (int k = -2; k <= 2; ++k) {
+                cairo_move_to(cr, cx + k * 4.5 - 1, cy + side * 5 - 3);
+                cairo_line_to(cr, cx + k * 4.5 + 1, cy + side * 5 + 3);
+            }
+            cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
         }
         cairo_arc(cr, cx, cy, 13.5, 0, 2 * kPi);
