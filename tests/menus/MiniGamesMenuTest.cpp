@@ -87,7 +87,7 @@ TEST_F(MiniGamesMenuStage, ARememberedPageOutsideTheChaptersShowsTheNearestChapt
 }
 
 TEST_F(MiniGamesMenuStage, PadlocksAndTilesStillToComeStartNothingWhenClicked) {
-    // Page 1 of a new profile: every tile locked. Everything reached: 1021 is
+    // Page 1 of a new profile: every tile locked. Everything reached: 1022 is
     // a puzzle this game cannot play yet, 1024 a likeness without its file.
     const struct {
         const char* what;
@@ -95,7 +95,7 @@ TEST_F(MiniGamesMenuStage, PadlocksAndTilesStillToComeStartNothingWhenClicked) {
         int page;
         std::vector<int> positions;
     } cases[] = {{"padlocks", -1, 1, {0, 1, 2, 3, 4}},
-                 {"still to come", 29, 2, {0}},
+                 {"still to come", 29, 2, {1}},
                  {"a likeness still to come", 29, 2, {3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +133,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_TRUE(game->isReplayMode()) << slot.buttonId;
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
-    EXPECT_EQ(playable, 12);  // three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness
+    EXPECT_EQ(playable, 13);  // three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness,
+                              // the wheel-tracks route
     // The likeness is handed the file its tile names.
     std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
     auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());
