@@ -121,7 +121,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         const std::string name = slot.className;
         // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
-                           name == "MgFingerCompare" || (name == "MgDressTheDoll" && slot.buttonId == 1014);
+                           name == "MgFingerCompare" || name == "MgPathFinding2" ||
+                           (name == "MgDressTheDoll" && slot.buttonId == 1014);
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
