@@ -132,6 +132,17 @@ TEST(PathfindingScenario, TheDarkLanesStepShownOverAScreenIsSolvedAndLeavesItBeh
     EXPECT_FALSE(puzzle->isReplayMode());
     game.app().launchState(screen.release());
 
+    // One lane on, then Restart: the route is back at the boathouse, dealt anew, in place.
+    MemoryPuzzlePlayer messages(game);
+    ASSERT_TRUE(messages.dismissMessage()) << "the tutorial";
+    ASSERT_TRUE(game.runUntil([&] { return resting(game, *puzzle); }, 2000));
+    game.clickCentre(puzzle->getPoint(PathSolver::nextClick(puzzle->getRoute()))->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return puzzle->getRoute().getRoute().size() == 2 && !puzzle->isBusy(); }, 1000));
+    game.clickCentre(puzzle->getRestartButton()->getRect());
+    ASSERT_TRUE(game.runUntil([&] { return puzzle->getRoute().getRoute().size() == 1; }, 1000));
+    EXPECT_EQ(puzzle->getRoute().getMoves(), 0);
+    EXPECT_EQ(game.app().topState(), puzzle) << "restarted in place";
+
     PathfindingStepPlayer player;
     std::string problem;
     ASSERT_TRUE(player.play(game, problem)) << problem;
