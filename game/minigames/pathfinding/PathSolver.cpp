@@ -39,10 +39,12 @@ public:
         return best;
     }
 
+
     bool found() const { return !best.empty(); }
 
 private:
     void step(int at) {
+        if (--budget <= 0) return;
         for (int next : map.points[size_t(at)].links) {
             if (taken[size_t(next)] || route.isLit(next) || bound[size_t(next)] == INT_MAX) continue;
             const int length = int(path.size()) + 1;
@@ -72,12 +74,15 @@ private:
     std::vector<int> path;
     std::vector<int> best;
     int tracksLeft = 0;
+    // A map written to be hard could hold more routes than a moment can try.
+    int budget = PathSolver::kSearchBudget;
 };
 
 // A route the cart might have taken: a walk from the start that never crosses
 // itself, turning at random, until it reaches the destination.
 bool cartRoute(const TownMap& map, const std::vector<bool>& lamps, int at, int destination, std::vector<bool>& taken,
-               std::vector<int>& walk) {
+               std::vector<int>& walk, int& budget) {
+    if (--budget <= 0) return false;
     walk.push_back(at);
     if (at == destination) return true;
     taken[size_t(at)] = true;
@@ -86,7 +91,7 @@ bool cartRoute(const TownMap& map, const std::vector<bool>& lamps, int at, int d
     for (int next : ways) {
         if (taken[size_t(next)] || lamps[size_t(next)]) continue;
         if (map.isFinal(next) && next != destination) continue;
-        if (cartRoute(map, lamps, next, destination, taken, walk)) return true;
+        if (cartRoute(map, lamps, next, destination, taken, walk, budget)) return true;
     }
     walk.pop_back();
     return false;
@@ -157,7 +162,8 @@ PathRoute PathSolver::deal(const TownMap& map, const PathRule& rule) {
         if (rule.tracks > 0) {
             std::vector<bool> taken(size_t(map.size()), false);
             std::vector<int> walk;
-            if (!cartRoute(map, lamps, map.start, destination, taken, walk)) continue;
+            int budget = kSearchBudget;
+            if (!cartRoute(map, lamps, map.start, destination, taken, walk, budget)) continue;
             dealt = PathRoute(&map, destination, lamps, tracksAlong(map, walk, rule.tracks, plain));
             if (dealt.trackCount() < rule.tracks) continue;
         }

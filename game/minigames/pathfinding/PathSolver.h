@@ -25,4 +25,8 @@ public:
     static int nextClick(const PathRoute& route);
 
     static constexpr int kDealTries = 200;
+    // Points a search may visit before it settles for the best route found so
+    // far: far more than the shipped map needs, little enough that a map built
+    // to be hard cannot hold up entering the puzzle.
+    static constexpr int kSearchBudget = 100000;
 };

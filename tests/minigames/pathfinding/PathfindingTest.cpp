@@ -173,6 +173,50 @@ TEST(PathSolver, CutsBackFromADeadEndAndAnInvalidRouteHasNoMove) {
     EXPECT_FALSE(PathSolver::deal(noDestination, PathRule::darkLanes()).isValid());
 }
 
+// The most lanes a file may give: 56 crossings in 7 rows, each joined to all
+// eight neighbours, the start and the place "END" at the ends of one lane each.
+TownMap denseMap() {
+    TownMap map;
+    constexpr int kRows = 7, kColumns = 8;
+    map.points.resize(kRows * kColumns + 2);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            MapPoint& p = map.points[size_t(r * kColumns + c)];
+            p.position = Point(100 + c * 100, 100 + r * 80);
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    if ((dr || dc) && r + dr >= 0 && r + dr < kRows && c + dc >= 0 && c + dc < kColumns)
+                        p.links.push_back((r + dr) * kColumns + c + dc);
+        }
+    const int start = kRows * kColumns, end = start + 1;
+    map.start = start;
+    map.points[size_t(start)].links = {0};
+    map.points[0].links.push_back(start);
+    map.points[size_t(end)].final = "END";
+    map.points[size_t(end)].links = {kColumns - 1};
+    map.points[kColumns - 1].links.push_back(end);
+    return map;
+}
+
+TEST(PathSolver, AMapBuiltToBeHardCannotHoldTheSearchUp) {
+    const TownMap map = denseMap();
+    const int end = map.size() - 1, gate = 7;
+    // The route has taken the one crossing before the place and gone on into the
+    // crowd of lanes: every way on from there is a dead end, and there are more
+    // of them than could ever be tried.
+    PathRoute route(&map, end, flags(map.size(), {}), flags(map.size(), {}));
+    for (int p : {0, 1, 2, 3, 4, 5, 6, gate, 15}) ASSERT_EQ(route.click(p), PathRoute::Extends) << p;
+    EXPECT_EQ(PathSolver::nextClick(route), gate) << "back to the crossing before the place";
+    PathRule rule{"END", 10, 4, 1};
+    SeedScope restore;
+    RandomSource::seed(3);
+    PathRoute dealt = PathSolver::deal(map, rule);
+    ASSERT_TRUE(dealt.isValid());
+    for (int clicks = 0; clicks < map.size() && !dealt.isComplete(); ++clicks)
+        ASSERT_EQ(dealt.click(PathSolver::nextClick(dealt)), PathRoute::Extends);
+    EXPECT_TRUE(dealt.isComplete()) << "the best route found in the time given still arrives";
+}
+
 TEST(PathSolver, WinsAThousandSeededDealsOfBothRulesOnTheShippedMapByTheShortestRoute) {
     SeedScope restore;
     TownMap map;
