@@ -128,7 +128,7 @@ void MgPathfinding::refreshPoints() {
     for (int p = 0; p < map.size(); ++p) {
         if (!points[size_t(p)]) continue;
         const PathRoute::Verdict verdict = route.judge(p);
-        points[size_t(p)]->setAllowed(!isBusy() && (verdict == PathRoute::Extends || verdict == PathRoute::CutsBack));
+        points[size_t(p)]->setAllowed(verdict == PathRoute::Extends || verdict == PathRoute::CutsBack);
     }
 }
 
@@ -150,7 +150,6 @@ void MgPathfinding::onUpdate(int dt) {
             flourishMs = 0;
             SfxContainer::instance().play(kConnectSound);
         }
-        refreshPoints();
         return;
     }
     if (flourishMs < 0) return;

@@ -47,7 +47,8 @@ void PathPointWidget::draw(Graphics& g, ScreenBase& screen) {
     drawCentred(g, hovered && pictureOver ? pictureOver : picture, tint);
     if (marker) {
         const int w = marker->getWidth() / frames, h = marker->getHeight();
-        g.drawImageFrameH((rect.w - w) / 2, (rect.h - h) / 2, frames, frame, marker, tint);
+        // On a place's picture the marker stands at its door, below the picture's middle.
+        g.drawImageFrameH((rect.w - w) / 2, picture ? rect.h - h : (rect.h - h) / 2, frames, frame, marker, tint);
     }
     if (hovered) drawCentred(g, allowed ? ringAllowed : ringRefused, Color::white);
 }
