@@ -94,7 +94,7 @@ PathPointWidget* MgPathfinding::getPoint(int point) const {
 }
 
 void MgPathfinding::onEntered() {
-    if (knownVariant(variant)) showMessage(labelText(tutorial));
+    if (knownVariant(variant)) showMessage(labelText(tutorialLabel()));
 }
 
 void MgPathfinding::buttonEvent(int id, int kind) {

@@ -246,7 +246,7 @@ TEST(PathSolver, WinsAThousandSeededDealsOfBothRulesOnTheShippedMapByTheShortest
             total += lanes;
         }
         // The move bounds the docs quote.
-        EXPECT_LE(longest, rule.tracks ? 20 : 14);
+        EXPECT_LE(longest, rule.tracks ? 15 : 12);
         RecordProperty(std::string(rule.destination) + "_average_lanes", total / 1000);
         std::printf("%s: shortest routes %d to %d lanes, %.1f on average\n", rule.destination, rule.minLanes, longest,
                     total / 1000.0);
