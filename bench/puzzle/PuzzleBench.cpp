@@ -1,7 +1,8 @@
 // The fingerprint puzzles of the real game: a frame against bare GL drawing the
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
-// kind ("MgFingerOrder", the default, "MgFingerCompare" or "MgChainPieces").
+// kind ("MgFingerOrder", the default, "MgFingerCompare", "MgChainPieces",
+// "MgPathfinding" or "MgPathFinding2").
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -26,6 +27,9 @@
 #include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/frame/PuzzleClasses.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
+#include "game/minigames/pathfinding/PathSolver.h"
+#include "game/minigames/pathfinding/TownMapArt.h"
 #include "tests/scenario/GameScenario.h"
 
 namespace {
@@ -103,6 +107,22 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
         }
         whole(out, load(folder + "ArrowsRot.jpg"), 832, 196);
         whole(out, load(folder + "ArrowsMov.jpg"), 832, 318);
+    } else if (auto* path = dynamic_cast<MgPathfinding*>(&puzzle)) {
+        // The map, a marker or picture on every point and the trail of the whole shortest route.
+        const std::string folder = "content/images/minigames/2_1_pathfinding/";
+        const auto marker = load(folder + "Point.jpg");
+        const auto place = load(folder + "Pub.jpg");
+        const auto dot = load(folder + "Dot.jpg");
+        const TownMap& map = path->getMap();
+        for (const MapPoint& p : map.points)
+            out.push_back({marker, 0, 0, TownMapArt::kMarker, TownMapArt::kMarker, p.position.x - 20, p.position.y - 20});
+        for (int i = 0; i < 3; ++i) whole(out, place, 100 + 300 * i, 100);
+        Point from = map.points[size_t(map.start)].position;
+        for (int p : PathSolver::wayOn(path->getRoute())) {
+            const Point to = map.points[size_t(p)].position;
+            for (int d = 0; d < 6; ++d)
+                whole(out, dot, from.x + (to.x - from.x) * d / 6, from.y + (to.y - from.y) * d / 6);
+            from = to;
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -208,6 +228,9 @@ void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
     const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare
                               : kind() == "MgChainPieces" ? CatalogueName::ChainPieces
                                                           : CatalogueName::FingerOrder;
+    const CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
+                              : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
+                                                                                        : CatalogueName::FingerOrder;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

@@ -90,16 +90,16 @@ TEST_F(MiniGamesMenuStage, ARememberedPageOutsideTheChaptersShowsTheNearestChapt
 }
 
 TEST_F(MiniGamesMenuStage, PadlocksAndTilesStillToComeStartNothingWhenClicked) {
-    // Page 1 of a new profile: every tile locked. Everything reached: 1021 is
-    // a puzzle this game cannot play yet, 1024 a likeness without its file.
+    // Page 1 of a new profile: every tile locked. Everything reached: 1033 is
+    // a puzzle this game cannot play yet, 1035 a likeness without its file.
     const struct {
         const char* what;
         int completedSteps;
         int page;
         std::vector<int> positions;
     } cases[] = {{"padlocks", -1, 1, {0, 1, 2, 3, 4}},
-                 {"still to come", 29, 2, {0}},
-                 {"a likeness still to come", 29, 2, {3}}};
+                 {"still to come", 29, 3, {2}},
+                 {"a likeness still to come", 29, 3, {4}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MiniGamesMenu* menu = openMenu(c.completedSteps, c.page);
@@ -124,7 +124,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         const std::string name = slot.className;
         // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
-                           name == "MgFingerCompare" || name == "MgChainPieces" || (name == "MgDressTheDoll" && slot.buttonId == 1014);
+                           name == "MgFingerCompare" || name == "MgChainPieces" || name == "MgPathFinding2" ||
+                           (name == "MgDressTheDoll" && slot.buttonId == 1014);
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
@@ -136,8 +137,9 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_TRUE(game->isReplayMode()) << slot.buttonId;
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
-    // Three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness, the chain.
-    EXPECT_EQ(playable, 13);
+    // Three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness, the chain,
+    // the wheel-tracks route.
+    EXPECT_EQ(playable, 14);
     // The likeness is handed the file its tile names.
     std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
     auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());

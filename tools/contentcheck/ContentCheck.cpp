@@ -17,9 +17,11 @@
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/catalogue/manifest/ContentReferences.h"
 #include "game/minigames/frame/PuzzleClasses.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
 #include "tools/contentcheck/SceneCheck.h"
 #include "tools/contentcheck/DialogCheck.h"
 #include "tools/contentcheck/LikenessCheck.h"
+#include "tools/contentcheck/TownMapCheck.h"
 
 namespace {
 
@@ -363,6 +365,10 @@ std::vector<std::string> ContentCheck::run() {
                    [this](const std::string& path, const std::string& what) { checkImage(path, what); },
                    [this] { ++checked; }})
         .run(kGameFlowDocument, Config::instance().labelsFile);
+    TownMapCheck({[this](const std::string& what, const std::string& path,
+                         const std::string& detail) { problem(what, path, detail); },
+                  [this] { ++checked; }})
+        .run(MgPathfinding::kPointsFile, Config::instance().labelsFile);
     if (chdir(previous) != 0) problem("cannot return to", previous);
     return report;
 }

@@ -28,6 +28,7 @@ bool generate(const std::string& root) {
         {"painted scenes", writeScenes},
         {"dialog characters", writeCharacters},
         {"story screens", writeStoryScreens},
+        {"route puzzles' map points", writePathPoints},
     };
     for (const Step& step : steps) {
         if (!step.write(root)) {

@@ -22,6 +22,8 @@ const char* const kFiles[] = {
     "content/images/story/HarbourDawn.jpg",
     // The likenesses the puzzles menu replays (their pictures are catalogued).
     "content/config/minigames/dolldressing/1_4.xml",
+    // The route puzzles' town map.
+    "content/config/minigames/path/points.xml",
 };
 
 const char* const kLabelIds[] = {
@@ -57,6 +59,8 @@ const char* const kLabelIds[] = {
     "MINIGAME_TUTORIAL_5_1", "MINIGAME_TUTORIAL_5_2", "MINIGAME_TUTORIAL_5_3", "MINIGAME_TUTORIAL_5_4",
     "MINIGAME_TUTORIAL_6_1", "MINIGAME_TUTORIAL_6_2", "MINIGAME_TUTORIAL_6_3", "MINIGAME_TUTORIAL_6_4",
     "MINIGAME_TUTORIAL_6_5",
+    // The route puzzles
+    "MINIGAME_TUTORIAL_2_1_PATH", "MINIGAME_TUTORIAL_2_1_TRACKS", "MSG_PATH_DESTINATION", "MSG_PATH_TRACKS",
 };
 
 const char* const kSoundNames[] = {
@@ -93,7 +97,7 @@ const char* const kStepTypes[] = {
     "MgMemory", "MgFingerOrder", "MgLetterPuzzle", "MgPotionMixing", "MgDressTheDoll", "MgFootprints",
     "MgChainPieces", "MgFingerFinder2", "MgPictureDevelop", "MgDeflector", "MgSceneDiff", "MgMusicBox",
     "MgDollStage", "MgFingerFinder", "MgFingerDiff", "MgDoorlock", "MgFaceCompare", "MgFingerMover",
-    "MgPathfinding", "MgFingerCompare",
+    "MgPathfinding", "MgFingerCompare", "MgPathFinding2",
 };
 
 template <typename T, size_t N>

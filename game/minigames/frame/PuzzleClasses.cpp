@@ -8,6 +8,8 @@
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/pathfinding/MgPathFinding2.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
 #include "game/minigames/potion/MgPotionMixing.h"
 #include "game/minigames/tiles/MgLetterPuzzle.h"
 
@@ -30,6 +32,8 @@ const PuzzleClass kClasses[] = {
     {"MgFingerOrder", build<MgFingerOrder>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
     {"MgChainPieces", build<MgChainPieces>},
+    {"MgPathfinding", build<MgPathfinding>},
+    {"MgPathFinding2", build<MgPathFinding2>},
 };
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "game/minigames/chainpieces/MgChainPieces.h"
 #include "game/minigames/frame/PuzzleExits.h"
 #include "game/minigames/memory/MgMemory.h"
+#include "game/minigames/pathfinding/MgPathFinding2.h"
+#include "game/minigames/pathfinding/MgPathfinding.h"
 #include "game/minigames/potion/MgPotionMixing.h"
 #include "tests/minigames/frame/PuzzleStage.h"
 #include "tests/support/TempDir.h"
@@ -62,6 +64,9 @@ protected:
         mkdir(tree.at("content/animations").c_str(), 0700);
         copyHalves(real + "/images/minigames", tree.at("content/images/minigames"));
         copyHalves(real + "/animations/MessageDialog", tree.at("content/animations/MessageDialog"));
+        mkdir(tree.at("content/config").c_str(), 0700);
+        mkdir(tree.at("content/config/minigames").c_str(), 0700);
+        copyHalves(real + "/config/minigames/path", tree.at("content/config/minigames/path"));
         entered = getcwd(previous, sizeof previous) && chdir(tree.path().c_str()) == 0;
         app = std::make_unique<TestApp>();
         registerCatalogue(CatalogueName::Global, *app->getResourceManager());
@@ -124,6 +129,9 @@ TEST_F(DamagedPuzzleFiles, PuzzlesWithCutPicturesOrUnknownVariantsNeverCrash) {
         playBlindly(new MgMemory(variant, false, false));
         playBlindly(new MgPotionMixing(variant, false, false));
         playBlindly(new MgChainPieces(variant, false, false));
+        // The route puzzles' town map is cut short too: no board, but the frame still works.
+        playBlindly(new MgPathfinding(variant, false, false));
+        playBlindly(new MgPathFinding2(variant, false, false));
     }
 }
 

@@ -19,6 +19,7 @@ bool writeAnimations(const std::string& contentRoot);  // dialog, hint and main-
 bool writeIntroContent(const std::string& contentRoot);  // images/logos, images/intro, sfx/intro, config/IntroSettings.xml
 bool writeScenes(const std::string& contentRoot);  // config/scene/sceneIndex.xml, the scenes' rule files and images/scenes
 bool writeCharacters(const std::string& contentRoot);  // characters/<name>/ portraits and animations, images/dialogs
+bool writePathPoints(const std::string& contentRoot);  // config/minigames/path/points.xml, the route puzzles' town map
 bool writeStoryScreens(const std::string& contentRoot);  // images/story pictures, the puzzles menu's "coming" cover
 
 // Sizes the game and the tests rely on.

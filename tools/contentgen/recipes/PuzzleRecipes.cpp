@@ -320,16 +320,10 @@ std::vector<Row> puzzleRows() {
                         }
                     }});
 
-    // Route on the town map.
-    rows.push_back({"2_1_pathfinding", "Bg", 1024, 768, board(Ground::DeskWood, 0x2111u, [](cairo_t* cr, int w, int h) { motif::townMap(cr, 0, 0, w, h, 0x2112u); })});
-    rows.push_back({"2_1_pathfinding", "Docks", 110, 110, object("anchor")});
-    rows.push_back({"2_1_pathfinding", "CorvaneHouse", 110, 110, object("lantern")});
-    rows.push_back({"2_1_pathfinding", "Pub", 110, 110, object("mug")});
-    rows.push_back({"2_1_pathfinding", "Dot", 16, 16, markerDot(palette::kInk, 0.35)});
+    // Points on the face comparison (the route puzzles draw their own).
     for (const auto& [stem, colour] : std::vector<std::pair<const char*, Rgb>>{
              {"Point", palette::kBrass}, {"PointOverCorrect", palette::kBottleGreen}, {"PointOverIncorrect", palette::kOxblood},
              {"PointStart", palette::kSlateBlue}, {"PointEnd", palette::kOxblood}}) {
-        rows.push_back({"2_1_pathfinding", stem, 32, 32, markerDot(colour, 0.4)});
         rows.push_back({"6_3_compare", stem, 24, 24, markerDot(colour, 0.4)});
     }
     rows.push_back({"6_3_compare", "Bg", 1024, 768, board(Ground::OxbloodLeather, 0x6301u, [](cairo_t* cr, int w, int h) {

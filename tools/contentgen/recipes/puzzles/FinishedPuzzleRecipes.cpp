@@ -12,4 +12,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addFingerOrderRecipes(registry);
     addLikenessRecipes(registry);
     addChainPiecesRecipes(registry);
+    addPathfindingRecipes(registry);
 }

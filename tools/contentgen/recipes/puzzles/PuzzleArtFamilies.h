@@ -12,3 +12,4 @@ void addFingerCompareRecipes(RecipeRegistry& registry);
 void addFingerOrderRecipes(RecipeRegistry& registry);
 void addLikenessRecipes(RecipeRegistry& registry);
 void addChainPiecesRecipes(RecipeRegistry& registry);
+void addPathfindingRecipes(RecipeRegistry& registry);
