@@ -110,6 +110,7 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
     } else if (auto* path = dynamic_cast<MgPathfinding*>(&puzzle)) {
         // The map, a marker or picture on every point and the trail of the whole shortest route.
         const std::string folder = "content/images/minigames/2_1_pathfinding/";
+        whole(out, load(folder + "Bg.jpg"), 0, 0);
         const auto marker = load(folder + "Point.jpg");
         const auto place = load(folder + "Pub.jpg");
         const auto dot = load(folder + "Dot.jpg");
@@ -123,6 +124,7 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             for (int d = 0; d < 6; ++d)
                 whole(out, dot, from.x + (to.x - from.x) * d / 6, from.y + (to.y - from.y) * d / 6);
             from = to;
+        }
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -225,10 +227,8 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare
-                              : kind() == "MgChainPieces" ? CatalogueName::ChainPieces
-                                                          : CatalogueName::FingerOrder;
     const CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
+                              : kind() == "MgChainPieces"                               ? CatalogueName::ChainPieces
                               : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
                                                                                         : CatalogueName::FingerOrder;
     std::vector<std::string> files;

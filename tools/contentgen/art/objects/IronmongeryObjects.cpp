@@ -169,40 +169,6 @@ void drawPliers(cairo_t* cr) {
     sparkle(cr, 48, 39, 1.6);
 }
 
-void drawOilCan(cairo_t* cr) {
-    // Round-shouldered tin body, the thumb pump, and the long thin spout.
-    cairo_move_to(cr, 14, 88);
-    cairo_line_to(cr, 14, 62);
-    cairo_curve_to(cr, 14, 48, 30, 42, 40, 42);
-    cairo_curve_to(cr, 50, 42, 66, 48, 66, 62);
-    cairo_line_to(cr, 66, 88);
-    cairo_curve_to(cr, 56, 92, 24, 92, 14, 88);
-    cairo_close_path(cr);
-    shade(cr, kCopper, 14, 42, 66, 92);
-    outline(cr);
-    ellipse(cr, 40, 74, 20, 9);
-    stroke(cr, mixRgb(kCopper, pal::kInk, 0.4), 1.6);
-    glint(cr, 20, 62, 22, 84, -1, 2.2);
-    // Spout from the cap up and out to the right.
-    cairo_move_to(cr, 36, 42);
-    cairo_line_to(cr, 88, 8);
-    cairo_line_to(cr, 92, 12);
-    cairo_line_to(cr, 46, 44);
-    cairo_close_path(cr);
-    shade(cr, pal::kBrass, 36, 42, 92, 8);
-    outline(cr, 2.2);
-    roundRect(cr, 32, 34, 16, 10, 2);
-    shade(cr, pal::kBrass, 32, 34, 48, 44);
-    outline(cr, 2.0);
-    // Pump lever on the side.
-    cairo_move_to(cr, 16, 54);
-    cairo_curve_to(cr, 4, 44, 6, 30, 14, 26);
-    stroke(cr, pal::kInk, 6.0);
-    cairo_move_to(cr, 16, 54);
-    cairo_curve_to(cr, 4, 44, 6, 30, 14, 26);
-    stroke(cr, kSteel, 3.0);
-}
-
 void drawKeyTag(cairo_t* cr) {
     // A round card tag in a brass rim, a string through its eyelet, a number
     // written on it in ink.
@@ -295,7 +261,6 @@ void addIronmongeryObjects(std::vector<DrawnObject>& out) {
     out.push_back({"screw", "Screw", guardedDraw<drawScrew>});
     out.push_back({"hinge", "Hinge", guardedDraw<drawHinge>});
     out.push_back({"pliers", "Pliers", guardedDraw<drawPliers>});
-    out.push_back({"oil_can", "Oil can", guardedDraw<drawOilCan>});
     out.push_back({"key_tag", "Key tag", guardedDraw<drawKeyTag>});
     out.push_back({"brass_weight", "Brass weight", guardedDraw<drawBrassWeight>});
     out.push_back({"chisel", "Chisel", guardedDraw<drawChisel>});
