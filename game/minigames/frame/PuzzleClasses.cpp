@@ -6,6 +6,7 @@
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/footprints/MgFootprints.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
 #include "game/minigames/tiles/MgLetterPuzzle.h"
@@ -28,6 +29,7 @@ const PuzzleClass kClasses[] = {
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
+    {"MgFootprints", build<MgFootprints>},
 };
 }  // namespace
 
