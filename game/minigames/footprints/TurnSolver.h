@@ -22,5 +22,5 @@ public:
     static TurnBoard deal(int variant);
     // The most turns any layout of the variant needs.
     static int longest(int variant);
-    static int minTurns(int variant) { return variant == 1 ? 8 : 10; }
+    static int minTurns(int variant) { return variant == 1 ? 8 : 11; }
 };
