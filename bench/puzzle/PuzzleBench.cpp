@@ -1,7 +1,8 @@
 // The fingerprint puzzles of the real game: a frame against bare GL drawing the
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
-// kind ("MgFingerOrder", the default, or "MgFingerCompare").
+// kind ("MgFingerOrder", the default, "MgFingerCompare" or "MgFootprints"),
+// CV_BENCH_VARIANT its variant (0 unless given).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -22,6 +23,10 @@
 #include "game/minigames/fingercompare/PrintTraits.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/footprints/FootprintsArt.h"
+#include "game/minigames/footprints/MgFootprints.h"
+#include "game/minigames/footprints/PicturePart.h"
+#include "game/minigames/footprints/TurnArrow.h"
 #include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/frame/PuzzleClasses.h"
@@ -32,6 +37,11 @@ namespace {
 std::string kind() {
     const char* chosen = std::getenv("CV_BENCH_PUZZLE");
     return chosen && *chosen ? chosen : "MgFingerOrder";
+}
+
+int variant() {
+    const char* chosen = std::getenv("CV_BENCH_VARIANT");
+    return chosen && *chosen ? std::atoi(chosen) : 0;
 }
 
 GameScenario& game() {
@@ -47,7 +57,7 @@ MiniGameBase* startPuzzle() {
     if (!puzzleClass) return nullptr;
     while (g.app().topState()) g.app().popState();
     g.frame(0);
-    auto* puzzle = dynamic_cast<MiniGameBase*>(puzzleClass->create(0, false, true));
+    auto* puzzle = dynamic_cast<MiniGameBase*>(puzzleClass->create(variant(), false, true));
     g.app().launchState(puzzle);
     auto message = [&] { return dynamic_cast<MiniGameMessageScreen*>(g.app().topState()); };
     if (!g.runUntil([&] { return message() && message()->getDialog() && message()->getDialog()->isContentShown(); },
@@ -90,6 +100,24 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             whole(out, load("content/images/minigames/1_2_fingerprint/Print" + std::to_string(t + 1) + ".jpg"), at.x,
                   at.y);
         }
+    } else if (auto* footprints = dynamic_cast<MgFootprints*>(&puzzle)) {
+        using namespace FootprintsArt;
+        const bool shingle = footprints->getVariant() == 0;
+        const std::string folder = shingle ? "content/images/minigames/2_1_footprints/" : "content/images/minigames/3_1_rotator/";
+        whole(out, load(shingle ? "content/images/minigames/BG2.jpg" : folder + "Bg2.jpg"), 0, 0);
+        const auto picture = load(folder + "Puzzle.jpg");
+        for (int p = 0; p < footprints->getBoard().parts(); ++p) {
+            const Rect r = footprints->getPart(p)->getRect();
+            const int sx = shingle ? p % kShingleColumns * kShinglePart : kCellX[p];
+            const int sy = shingle ? p / kShingleColumns * kShinglePart : kCellY[p];
+            out.push_back({picture, sx, sy, r.w, r.h, r.x, r.y});
+        }
+        if (!shingle) whole(out, load(folder + "PuzzleFence.jpg"), kDiscCentreX - kFenceSide / 2, kDiscCentreY - kFenceSide / 2);
+        const auto arrows = load(folder + "Arrows.jpg");
+        for (int side = 0; side < 2; ++side) {
+            const Rect r = footprints->getArrow(side ? TurnBoard::kClockwise : TurnBoard::kAnticlockwise)->getRect();
+            out.push_back({arrows, side * kArrowWidth, 0, kArrowWidth, kArrowHeight, r.x, r.y});
+        }
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -121,7 +149,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
         puzzle->draw(*graphics);
         glFinish();
     }
-    state.SetLabel(kind());
+    state.SetLabel(kind() + " " + std::to_string(variant()));
 }
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -179,7 +207,7 @@ void puzzleEntry(benchmark::State& state, bool drawFirstFrame) {
         while (g.app().topState()) g.app().popState();
         g.frame(0);
         state.ResumeTiming();
-        g.app().launchState(puzzleClass->create(0, false, true));
+        g.app().launchState(puzzleClass->create(variant(), false, true));
         if (drawFirstFrame) g.frame(0);
         glFinish();
     }
@@ -192,7 +220,8 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare : CatalogueName::FingerOrder;
+    CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare : CatalogueName::FingerOrder;
+    if (kind() == "MgFootprints") own = variant() == 0 ? CatalogueName::Footprints : CatalogueName::VoskRotator;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

@@ -21,6 +21,7 @@ const char* const kTutorials[MgFootprints::kVariants] = {"MINIGAME_TUTORIAL_2_1_
 const Color kFrameWood(52, 38, 28, 255);
 const Color kFrameBrass(201, 162, 82, 255);
 const Color kChosenEdge(255, 220, 140, 255);
+const Color kSeam(24, 18, 14, 255);
 
 bool knownVariant(int v) { return v >= 0 && v < MgFootprints::kVariants; }
 
@@ -186,11 +187,21 @@ void MgFootprints::onUpdate(int dt) {
 void MgFootprints::drawBackground(Graphics& g) {
     if (background) g.drawImage(0, 0, background, Color::white);
     if (variant != 0) return;
-    // The shingle's parts lie in a dark frame edged with brass.
+    // The shingle's parts lie in a dark frame edged with brass. Only the frame
+    // and the seams are filled: the parts cover the rest.
     const int side = kShingleSide + (kShingleColumns - 1) * kShingleGap;
-    g.fillRect(kShingleX - 14, kShingleY - 14, side + 28, side + 28, kFrameWood);
+    const int border = 14;
+    const int x0 = kShingleX - border, y0 = kShingleY - border, outer = side + 2 * border;
+    g.fillRect(x0, y0, outer, border, kFrameWood);
+    g.fillRect(x0, y0 + outer - border, outer, border, kFrameWood);
+    g.fillRect(x0, y0 + border, border, side, kFrameWood);
+    g.fillRect(x0 + outer - border, y0 + border, border, side, kFrameWood);
     for (int i = 0; i < 2; ++i) g.drawRect(kShingleX - 9 + i, kShingleY - 9 + i, side + 18 - 2 * i, side + 18 - 2 * i, kFrameBrass);
-    g.fillRect(kShingleX - 2, kShingleY - 2, side + 4, side + 4, Color(24, 18, 14, 255));
+    for (int c = 1; c < kShingleColumns; ++c) {
+        const int at = c * (kShinglePart + kShingleGap) - kShingleGap;
+        g.fillRect(kShingleX + at, kShingleY, kShingleGap, side, kSeam);
+        g.fillRect(kShingleX, kShingleY + at, side, kShingleGap, kSeam);
+    }
 }
 
 void MgFootprints::drawForeground(Graphics& g) {
@@ -213,7 +224,7 @@ void MgFootprints::drawChosenOutline(Graphics& g) {
         for (size_t i = 0; i < circle.size(); ++i) {
             const PointF& a = circle[i];
             const PointF& b = circle[(i + 1) % circle.size()];
-            g.drawLine(PointF(cx + a.x * radius, cy + a.y * radius), PointF(cx + b.x * radius, cy + b.y * radius), 3.0f,
+            g.drawLine(PointF(cx + a.x * radius, cy + a.y * radius), PointF(cx + b.x * radius, cy + b.y * radius), 4.0f,
                        true, kChosenEdge);
         }
     }

@@ -2,10 +2,10 @@
 
 #include "game/minigames/footprints/TurnBoard.h"
 
-// Solves a footprints picture: every layout of a variant with the fewest turns
-// that set it upright, found once by a breadth-first walk from the solved
-// picture (a turn either way undoes the other, so the walk runs both ways).
-// The shingle has 4^9 layouts, the rotator 8^4; a move then costs a look-up.
+// Solves a footprints picture: the fewest turns that set any layout of a
+// variant upright, from tables walked once per chain of parts that drag one
+// another (the shingle's three rows, the rotator's disc and rings); a move
+// then costs a few look-ups.
 class TurnSolver final {
 public:
     struct Move {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/RandomSource.h"
+#include "engine/gui/CountdownButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/render/GLGraphics.h"
 #include "game/minigames/footprints/FootprintsArt.h"
@@ -76,22 +77,49 @@ TEST(TurnBoard, OffsetsAndKeysTakeAnyNumberAndComeBackTheSame) {
     EXPECT_EQ(TurnRules::shingle().layouts(), 262144);
 }
 
-TEST(TurnSolver, EveryLayoutOfBothVariantsCanBeSetUpright) {
-    // The partners form chains ending in a part that turns alone, so no layout is out of reach.
+// The fewest turns of every layout, by a plain walk over the whole picture.
+std::vector<int> walkWholePicture(const TurnRules& rules) {
+    std::vector<int> fewest(size_t(rules.layouts()), -1);
+    std::vector<int> queue{0};
+    fewest[0] = 0;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const TurnBoard board = TurnBoard::fromKey(rules, queue[head]);
+        for (int p = 0; p < rules.parts; ++p)
+            for (int dir : {CW, ACW}) {
+                TurnBoard next = board;
+                next.turn(p, dir);
+                if (fewest[size_t(next.key())] >= 0) continue;
+                fewest[size_t(next.key())] = fewest[size_t(queue[head])] + 1;
+                queue.push_back(next.key());
+            }
+    }
+    return fewest;
+}
+
+TEST(TurnSolver, EveryLayoutOfBothVariantsIsSolvedInTheFewestTurns) {
+    // The solver adds up the rows of the shingle as chains of their own; a
+    // walk over all 4^9 layouts at once must agree with it everywhere.
     struct Variant {
         int variant;
         TurnRules rules;
         int longest;
     };
     for (const Variant& v : {Variant{0, TurnRules::shingle(), 18}, Variant{1, TurnRules::rotator(), 16}}) {
-        int unreachable = 0;
-        for (int key = 0; key < v.rules.layouts(); ++key) unreachable += TurnSolver::distance(TurnBoard::fromKey(v.rules, key)) < 0;
+        const std::vector<int> fewest = walkWholePicture(v.rules);
+        int unreachable = 0, disagree = 0;
+        for (int key = 0; key < v.rules.layouts(); ++key) {
+            unreachable += fewest[size_t(key)] < 0;
+            disagree += TurnSolver::distance(TurnBoard::fromKey(v.rules, key)) != fewest[size_t(key)];
+        }
         EXPECT_EQ(unreachable, 0) << "variant " << v.variant;
-        EXPECT_LE(TurnSolver::longest(v.variant), v.longest) << "variant " << v.variant;
-        EXPECT_EQ(TurnSolver::distance(TurnBoard(v.rules)), 0);
+        EXPECT_EQ(disagree, 0) << "variant " << v.variant;
+        EXPECT_EQ(TurnSolver::longest(v.variant), v.longest) << "variant " << v.variant;
         EXPECT_EQ(TurnSolver::nextMove(TurnBoard(v.rules)).part, -1);
     }
     EXPECT_EQ(TurnSolver::longest(5), -1);
+    TurnRules unknown = TurnRules::rotator();
+    unknown.partnerTurn[1] = 1;
+    EXPECT_EQ(TurnSolver::distance(TurnBoard(unknown)), -1) << "rules of no variant have no table";
 }
 
 TEST(TurnSolver, AThousandDealsOfEachVariantStartAllWrongAndAreSolved) {
@@ -270,6 +298,28 @@ TEST_F(FootprintsScreen, RestartDealsAgainInPlace) {
     EXPECT_GE(TurnSolver::distance(puzzle->getBoard()), TurnSolver::minTurns(1));
     for (int p = 0; p < puzzle->getBoard().parts(); ++p)
         EXPECT_FLOAT_EQ(puzzle->getPart(p)->getAngle(), puzzle->getBoard().offset(p) * 45.0f) << p;
+}
+
+TEST_F(FootprintsScreen, SkipWaitsOutItsCountdownInTheStoryAndBackLeavesAReplayAtOnce) {
+    MgFootprints* story = start(0);
+    CountdownButton* skip = story->getSkipButton();
+    ASSERT_NE(skip, nullptr);
+    step(MiniGameBase::kSkipMs / 2);
+    clickCentre(skip->getRect());
+    step(30);
+    EXPECT_FALSE(story->isLeaving()) << "skip clicked half way through its countdown";
+    step(MiniGameBase::kSkipMs);
+    clickCentre(skip->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"story"});
+    exits.log.clear();
+    clearStack();
+
+    MgFootprints* replay = start(1, true);
+    ASSERT_NE(replay->getCancelButton(), nullptr);
+    clickCentre(replay->getCancelButton()->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"replay menu"});
 }
 
 TEST_F(FootprintsScreen, AnUnknownVariantShowsNoTutorialAndNoPicture) {
