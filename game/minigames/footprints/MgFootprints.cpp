@@ -20,7 +20,7 @@ namespace {
 const char* const kTutorials[MgFootprints::kVariants] = {"MINIGAME_TUTORIAL_2_1_FOOTPRINTS", "MINIGAME_TUTORIAL_3_1"};
 const Color kFrameWood(52, 38, 28, 255);
 const Color kFrameBrass(201, 162, 82, 255);
-const Color kChosenEdge(255, 220, 140, 255);
+const Color kChosenEdge(255, 236, 176, 255);
 const Color kSeam(24, 18, 14, 255);
 
 bool knownVariant(int v) { return v >= 0 && v < MgFootprints::kVariants; }
@@ -224,7 +224,7 @@ void MgFootprints::drawChosenOutline(Graphics& g) {
         for (size_t i = 0; i < circle.size(); ++i) {
             const PointF& a = circle[i];
             const PointF& b = circle[(i + 1) % circle.size()];
-            g.drawLine(PointF(cx + a.x * radius, cy + a.y * radius), PointF(cx + b.x * radius, cy + b.y * radius), 4.0f,
+            g.drawLine(PointF(cx + a.x * radius, cy + a.y * radius), PointF(cx + b.x * radius, cy + b.y * radius), 5.0f,
                        true, kChosenEdge);
         }
     }

@@ -5,7 +5,7 @@
 #include "engine/render/Graphics.h"
 
 namespace {
-const Color kRest(212, 206, 194, 255);
+const Color kRest(204, 198, 186, 255);
 const Color kLit(255, 255, 255, 255);
 const Color kPressedTint(176, 166, 150, 255);
 const Color kGlowTint(255, 226, 160, 255);

@@ -223,23 +223,62 @@ void paintShingle(cairo_t* cr, int w, int h) {
 
 // ---- The photograph on the rotator --------------------------------------
 
-void paintOfficer(cairo_t* cr, double cx, double feet, double height, bool captain) {
+void paintOfficer(cairo_t* cr, double cx, double feet, double height, bool captain, bool bearded) {
     const double u = height / 10;
-    motif::figure(cr, cx, feet, height, captain ? rgbHex(0x2a211a) : rgbHex(0x3b3026), false);
-    // The peaked cap, the peak to the front, and the brass buttons of the coat.
-    cairo_rectangle(cr, cx - u * 0.95, feet - height * 0.955 - u * 0.55, u * 1.9, u * 0.55);
+    const Rgb coat = captain ? rgbHex(0x2a211a) : rgbHex(0x3b3026);
+    // Arms at the sides, hands at the hem of the coat.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + side * u * 1.0, feet - u * 7.3);
+        cairo_line_to(cr, cx + side * u * 1.45, feet - u * 4.3);
+        setSourceRgb(cr, scaleRgb(coat, 0.8));
+        cairo_set_line_width(cr, u * 0.6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx + side * u * 1.45, feet - u * 4.1, u * 0.3, 0, 2 * kPi);
+        setSourceRgb(cr, rgbHex(0xd9b994));
+        cairo_fill(cr);
+    }
+    motif::figure(cr, cx, feet, height, coat, false);
+    const double headY = feet - u * 8.6;
+    // The face: eyes, a moustache or a full beard.
+    for (double side : {-1.0, 1.0}) {
+        cairo_arc(cr, cx + side * u * 0.3, headY - u * 0.1, u * 0.09, 0, 2 * kPi);
+        setSourceRgb(cr, pal::kInk);
+        cairo_fill(cr);
+    }
+    if (bearded) {
+        cairo_move_to(cr, cx - u * 0.7, headY + u * 0.1);
+        cairo_curve_to(cr, cx - u * 0.6, headY + u * 1.3, cx + u * 0.6, headY + u * 1.3, cx + u * 0.7, headY + u * 0.1);
+        cairo_curve_to(cr, cx + u * 0.3, headY + u * 0.5, cx - u * 0.3, headY + u * 0.5, cx - u * 0.7, headY + u * 0.1);
+        setSourceRgb(cr, rgbHex(0x5a4634));
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, cx - u * 0.45, headY + u * 0.42);
+        cairo_curve_to(cr, cx - u * 0.2, headY + u * 0.25, cx + u * 0.2, headY + u * 0.25, cx + u * 0.45, headY + u * 0.42);
+        setSourceRgb(cr, rgbHex(0x4a3828));
+        cairo_set_line_width(cr, u * 0.16);
+        cairo_stroke(cr);
+    }
+    // The peaked cap, its badge, and the brass buttons of the coat.
+    cairo_rectangle(cr, cx - u * 0.95, headY - u * 1.35, u * 1.9, u * 0.6);
     setSourceRgb(cr, pal::kInk);
     cairo_fill(cr);
-    cairo_rectangle(cr, cx - u * 1.15, feet - height * 0.955, u * 2.3, u * 0.22);
+    cairo_rectangle(cr, cx - u * 1.15, headY - u * 0.8, u * 2.3, u * 0.22);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, headY - u * 1.05, u * 0.17, 0, 2 * kPi);
+    setSourceRgb(cr, rgbHex(0xd8c08a));
     cairo_fill(cr);
     for (int b = 0; b < 3; ++b) {
         cairo_arc(cr, cx, feet - u * 7.0 + b * u * 0.9, u * 0.14, 0, 2 * kPi);
-        setSourceRgb(cr, rgbHex(0xd8c08a));
+        cairo_fill(cr);
+    }
+    // Shoulder boards, and the captain's braid round the cuffs.
+    for (double side : {-1.0, 1.0}) {
+        cairo_rectangle(cr, cx + side * u * 1.0 - u * 0.35, feet - u * 7.75, u * 0.7, u * 0.22);
         cairo_fill(cr);
     }
     if (captain) {
         cairo_rectangle(cr, cx - u * 1.0, feet - u * 4.6, u * 2.0, u * 0.2);
-        setSourceRgb(cr, rgbHex(0xd8c08a));
         cairo_fill(cr);
     }
 }
@@ -309,7 +348,7 @@ void paintPhotograph(cairo_t* cr, int w, int h) {
     const double feet = 318;
     const double xs[] = {cx - 150, cx - 78, cx, cx + 76, cx + 148};
     const double tall[] = {150, 160, 172, 158, 146};
-    for (int i = 0; i < 5; ++i) paintOfficer(cr, xs[i], feet + (i == 2 ? 8 : 0), tall[i], i == 2);
+    for (int i = 0; i < 5; ++i) paintOfficer(cr, xs[i], feet + (i == 2 ? 8 : 0), tall[i], i == 2, i == 2 || i == 4);
     // The caption along the foot of the print.
     paintTextCentred(cr, kPrintBoldFace, 21, "OFFICERS OF THE KESTREL LINE", cx, 376, rgbHex(0x3a2a1c));
     paintTextCentred(cr, kHandFace, 18, "Corvane quay, the spring sailing", cx, 400, rgbHex(0x3a2a1c));
