@@ -2,7 +2,8 @@
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
 // kind ("MgFingerOrder", the default, "MgFingerCompare", "MgChainPieces",
-// "MgPathfinding" or "MgPathFinding2").
+// "MgPathfinding", "MgPathFinding2" or "MgFootprints"), CV_BENCH_VARIANT its
+// variant (0 unless given).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -24,6 +25,10 @@
 #include "game/minigames/fingercompare/PrintTraits.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/footprints/FootprintsArt.h"
+#include "game/minigames/footprints/MgFootprints.h"
+#include "game/minigames/footprints/PicturePart.h"
+#include "game/minigames/footprints/TurnArrow.h"
 #include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/frame/PuzzleClasses.h"
@@ -39,6 +44,11 @@ std::string kind() {
     return chosen && *chosen ? chosen : "MgFingerOrder";
 }
 
+int variant() {
+    const char* chosen = std::getenv("CV_BENCH_VARIANT");
+    return chosen && *chosen ? std::atoi(chosen) : 0;
+}
+
 GameScenario& game() {
     static GameScenario* scenario = new GameScenario();
     return *scenario;
@@ -52,7 +62,7 @@ MiniGameBase* startPuzzle() {
     if (!puzzleClass) return nullptr;
     while (g.app().topState()) g.app().popState();
     g.frame(0);
-    auto* puzzle = dynamic_cast<MiniGameBase*>(puzzleClass->create(0, false, true));
+    auto* puzzle = dynamic_cast<MiniGameBase*>(puzzleClass->create(variant(), false, true));
     g.app().launchState(puzzle);
     auto message = [&] { return dynamic_cast<MiniGameMessageScreen*>(g.app().topState()); };
     if (!g.runUntil([&] { return message() && message()->getDialog() && message()->getDialog()->isContentShown(); },
@@ -125,6 +135,24 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
                 whole(out, dot, from.x + (to.x - from.x) * d / 6, from.y + (to.y - from.y) * d / 6);
             from = to;
         }
+    } else if (auto* footprints = dynamic_cast<MgFootprints*>(&puzzle)) {
+        using namespace FootprintsArt;
+        const bool shingle = footprints->getVariant() == 0;
+        const std::string folder = shingle ? "content/images/minigames/2_1_footprints/" : "content/images/minigames/3_1_rotator/";
+        whole(out, load(shingle ? "content/images/minigames/BG2.jpg" : folder + "Bg2.jpg"), 0, 0);
+        const auto picture = load(folder + "Puzzle.jpg");
+        for (int p = 0; p < footprints->getBoard().parts(); ++p) {
+            const Rect r = footprints->getPart(p)->getRect();
+            const int sx = shingle ? p % kShingleColumns * kShinglePart : kCellX[p];
+            const int sy = shingle ? p / kShingleColumns * kShinglePart : kCellY[p];
+            out.push_back({picture, sx, sy, r.w, r.h, r.x, r.y});
+        }
+        if (!shingle) whole(out, load(folder + "PuzzleFence.jpg"), kDiscCentreX - kFenceSide / 2, kDiscCentreY - kFenceSide / 2);
+        const auto arrows = load(folder + "Arrows.jpg");
+        for (int side = 0; side < 2; ++side) {
+            const Rect r = footprints->getArrow(side ? TurnBoard::kClockwise : TurnBoard::kAnticlockwise)->getRect();
+            out.push_back({arrows, side * kArrowWidth, 0, kArrowWidth, kArrowHeight, r.x, r.y});
+        }
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -156,7 +184,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
         puzzle->draw(*graphics);
         glFinish();
     }
-    state.SetLabel(kind());
+    state.SetLabel(kind() + " " + std::to_string(variant()));
 }
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -214,7 +242,7 @@ void puzzleEntry(benchmark::State& state, bool drawFirstFrame) {
         while (g.app().topState()) g.app().popState();
         g.frame(0);
         state.ResumeTiming();
-        g.app().launchState(puzzleClass->create(0, false, true));
+        g.app().launchState(puzzleClass->create(variant(), false, true));
         if (drawFirstFrame) g.frame(0);
         glFinish();
     }
@@ -227,10 +255,11 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
+    CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
                               : kind() == "MgChainPieces"                               ? CatalogueName::ChainPieces
                               : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
                                                                                         : CatalogueName::FingerOrder;
+    if (kind() == "MgFootprints") own = variant() == 0 ? CatalogueName::Footprints : CatalogueName::VoskRotator;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

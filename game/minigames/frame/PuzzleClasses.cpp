@@ -7,6 +7,7 @@
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
+#include "game/minigames/footprints/MgFootprints.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/pathfinding/MgPathFinding2.h"
 #include "game/minigames/pathfinding/MgPathfinding.h"
@@ -34,6 +35,7 @@ const PuzzleClass kClasses[] = {
     {"MgChainPieces", build<MgChainPieces>},
     {"MgPathfinding", build<MgPathfinding>},
     {"MgPathFinding2", build<MgPathFinding2>},
+    {"MgFootprints", build<MgFootprints>},
 };
 }  // namespace
 

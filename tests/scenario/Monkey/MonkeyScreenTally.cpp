@@ -14,6 +14,7 @@
 #include "game/menus/PlayerProfilesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
 #include "game/minigames/chainpieces/MgChainPieces.h"
+#include "game/minigames/footprints/MgFootprints.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
@@ -63,6 +64,7 @@ std::string MonkeyScreenTally::kindOf(const GameState* s) {
     if (auto* p = dynamic_cast<const MgLetterPuzzle*>(s)) return puzzleKind(*p, "letter puzzle");
     if (auto* p = dynamic_cast<const MgPotionMixing*>(s)) return puzzleKind(*p, "potion");
     if (auto* p = dynamic_cast<const MgChainPieces*>(s)) return puzzleKind(*p, "chain");
+    if (auto* p = dynamic_cast<const MgFootprints*>(s)) return puzzleKind(*p, "footprints");
     if (auto* p = dynamic_cast<const MiniGameBase*>(s)) return puzzleKind(*p, "puzzle");
     return typeid(*s).name();
 }

@@ -280,46 +280,6 @@ std::vector<Row> puzzleRows() {
                         cairo_pattern_destroy(soft);
                     }});
 
-    // Footprints and the rotator: a picture in rings turned by arrows.
-    for (const char* folder : {"2_1_footprints", "3_1_rotator"}) {
-        const bool rotator = std::string(folder) == "3_1_rotator";
-        rows.push_back({folder, "Puzzle", 480, 480, [rotator](cairo_t* cr, int w, int h) {
-                            cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 4, 0, 2 * kPi);
-                            cairo_clip(cr);
-                            if (rotator) motif::harbourPicture(cr, 0, 0, w, h, 0x3101u, false);
-                            else {
-                                paintGround(cr, Ground::Paper, 0x2101u, w, h);
-                                for (int i = 0; i < 8; ++i) {
-                                    cairo_save(cr);
-                                    cairo_translate(cr, 90 + i * 40, 400 - i * 45);
-                                    cairo_rotate(cr, -0.7);
-                                    cairo_scale(cr, 14, 26);
-                                    cairo_arc(cr, i % 2 ? 1.2 : -1.2, 0, 1, 0, 2 * kPi);
-                                    cairo_restore(cr);
-                                    setSourceRgb(cr, palette::kInkSoft, 0.7);
-                                    cairo_fill(cr);
-                                }
-                            }
-                        }});
-        rows.push_back({folder, "Arrows", 120, 72, [](cairo_t* cr, int w, int h) {
-                            drawGlyph(cr, Glyph::Rotate, w * 0.25, h / 2.0, h * 0.8, palette::kBrassLight);
-                            cairo_save(cr);
-                            cairo_translate(cr, w, 0);
-                            cairo_scale(cr, -1, 1);
-                            drawGlyph(cr, Glyph::Rotate, w * 0.25, h / 2.0, h * 0.8, palette::kBrassLight);
-                            cairo_restore(cr);
-                        }});
-    }
-    rows.push_back({"3_1_rotator", "Bg2", 1024, 768, board(Ground::DarkStudy, 0x3102u, cloth(Ground::SlateCloth, 0x3103u))});
-    rows.push_back({"3_1_rotator", "PuzzleFence", 500, 500, [](cairo_t* cr, int w, int h) {
-                        for (int k = 1; k <= 3; ++k) {
-                            cairo_arc(cr, w / 2.0, h / 2.0, (w / 2.0 - 6) * k / 3, 0, 2 * kPi);
-                            setSourceRgb(cr, palette::kBrass);
-                            cairo_set_line_width(cr, 6);
-                            cairo_stroke(cr);
-                        }
-                    }});
-
     // Points on the face comparison (the route puzzles draw their own).
     for (const auto& [stem, colour] : std::vector<std::pair<const char*, Rgb>>{
              {"Point", palette::kBrass}, {"PointOverCorrect", palette::kBottleGreen}, {"PointOverIncorrect", palette::kOxblood},

@@ -13,4 +13,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addLikenessRecipes(registry);
     addChainPiecesRecipes(registry);
     addPathfindingRecipes(registry);
+    addFootprintsRecipes(registry);
 }

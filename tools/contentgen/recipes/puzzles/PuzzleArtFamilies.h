@@ -13,3 +13,4 @@ void addFingerOrderRecipes(RecipeRegistry& registry);
 void addLikenessRecipes(RecipeRegistry& registry);
 void addChainPiecesRecipes(RecipeRegistry& registry);
 void addPathfindingRecipes(RecipeRegistry& registry);
+void addFootprintsRecipes(RecipeRegistry& registry);
