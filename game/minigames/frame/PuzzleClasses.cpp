@@ -5,6 +5,7 @@
 
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
+#include "game/minigames/fingerfinder/MgFingerFinder2.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/memory/MgMemory.h"
 #include "game/minigames/potion/MgPotionMixing.h"
@@ -27,6 +28,7 @@ const PuzzleClass kClasses[] = {
     {"MgLetterPuzzle", build<MgLetterPuzzle>},
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
+    {"MgFingerFinder2", build<MgFingerFinder2>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
 };
 }  // namespace

@@ -10,5 +10,6 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addTilePuzzleRecipes(registry);
     addFingerCompareRecipes(registry);
     addFingerOrderRecipes(registry);
+    addFingerFinderRecipes(registry);
     addLikenessRecipes(registry);
 }

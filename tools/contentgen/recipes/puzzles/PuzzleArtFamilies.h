@@ -10,4 +10,5 @@ void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);
 void addFingerCompareRecipes(RecipeRegistry& registry);
 void addFingerOrderRecipes(RecipeRegistry& registry);
+void addFingerFinderRecipes(RecipeRegistry& registry);
 void addLikenessRecipes(RecipeRegistry& registry);

@@ -1,0 +1,78 @@
+#include "game/minigames/fingerfinder/PowderSurface.h"
+
+#include "engine/app/MouseEvent.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "game/minigames/frame/PaintQueue.h"
+
+namespace {
+// Enough room for a fast sweep's stamps in one frame.
+constexpr int kStampsPerFrame = 32;
+}  // namespace
+
+PowderSurface::PowderSurface(Texture* powder, Texture* mask, PaintQueue& paintQueue, int x, int y, int width,
+                             int height)
+    : layer(powder), brushMask(mask), queue(paintQueue) {
+    setRect(Rect(x, y, 0, width, height));
+    queue.reserve(layer, kStampsPerFrame);
+    queue.watch(layer, &meter);
+    // The mask's pixels are read now, not at the first stroke of the brush.
+    if (brushMask) brushMask->getImage();
+    clear();
+}
+
+void PowderSurface::clear() {
+    Image* image = layer ? layer->getImage() : nullptr;
+    if (!image) return;
+    for (int y = 0; y < layer->getHeight(); ++y)
+        for (int x = 0; x < layer->getWidth(); ++x) {
+            Color c = image->getPixel(x, y);
+            c.a = 0;
+            image->setPixel(x, y, c);
+        }
+    layer->release();
+    layer->restore();
+    meter.attach(image, layer->getWidth(), layer->getHeight());
+    stamps = 0;
+}
+
+void PowderSurface::setBrushLoaded(bool on) {
+    brushLoaded = on;
+    if (!on) brushing = false;
+}
+
+void PowderSurface::draw(Graphics& g, ScreenBase& screen) {
+    (void)screen;
+    if (layer) g.drawImage(0, 0, layer, Color::white);
+}
+
+void PowderSurface::mousePressed(MouseEvent& event) {
+    if (!brushLoaded) return;
+    brushing = true;
+    stamp(event.x, event.y);
+}
+
+void PowderSurface::mouseMoved(MouseEvent& event) {
+    if (brushing) stamp(event.x, event.y);
+}
+
+void PowderSurface::mouseReleased(MouseEvent& event) {
+    (void)event;
+    brushing = false;
+}
+
+void PowderSurface::stamp(int x, int y) {
+    Image* mask = brushMask ? brushMask->getImage() : nullptr;
+    if (!layer || !mask) return;
+    const int size = brushMask->getWidth();
+    ImageEdit edit;
+    edit.x = float(x - rect.x - size / 2);
+    edit.y = float(y - rect.y - size / 2);
+    edit.source = mask;
+    edit.sourceRect = RectF(0, 0, float(size), float(brushMask->getHeight()));
+    // Only the alpha: the powder's colour is already in the layer.
+    edit.red = edit.green = edit.blue = false;
+    queue.add(layer, edit);
+    ++stamps;
+}
