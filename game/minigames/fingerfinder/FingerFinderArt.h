@@ -22,6 +22,9 @@ constexpr int kCardPrintX = 75;
 constexpr int kCardPrintY = 120;
 constexpr int kCardPrintWidth = 150;
 constexpr int kCardPrintHeight = 190;
+// The slip under the card that shows which card of the five is up.
+constexpr int kSlipY = kCardY + kCardHeight + 12;
+constexpr int kSlipHeight = 34;
 // The controls: arrows right of the card, Check under it, the powder jar under the surface.
 constexpr int kArrowSize = 72;
 constexpr int kArrowX = 905;
@@ -30,7 +33,7 @@ constexpr int kArrowDownY = 390;
 constexpr int kCheckWidth = 180;
 constexpr int kCheckHeight = 62;
 constexpr int kCheckX = kCardX + (kCardWidth - kCheckWidth) / 2;
-constexpr int kCheckY = 560;
+constexpr int kCheckY = 596;
 constexpr int kJarSize = 96;
 constexpr int kJarX = 90;
 constexpr int kJarY = 560;

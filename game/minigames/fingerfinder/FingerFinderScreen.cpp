@@ -26,7 +26,6 @@ const Color kGaugeBack(40, 30, 22, 200);
 const Color kGaugeFill(201, 162, 82, 255);
 const Color kGaugeFull(226, 214, 170, 255);
 const Color kGlow(236, 196, 110, 255);
-constexpr int kCaptionY = 540;
 }  // namespace
 
 FingerFinderScreen::FingerFinderScreen(const FingerFinderCase& c, int gameVariant, bool popWhenLeft, bool replay)
@@ -200,7 +199,7 @@ void FingerFinderScreen::drawForeground(Graphics& g) {
     if (!knownVariant()) return;
     drawGauge(g);
     if (captionFont)
-        captionFont->drawString(g, kCardX + kCardWidth / 2 - captionFont->getTextWidth(pageCaption) / 2, kCaptionY,
+        captionFont->drawString(g, kCardX + kCardWidth / 2 - captionFont->getTextWidth(pageCaption) / 2, kSlipY + 4,
                                 pageCaption, kInk);
     if (!surface || !surface->isBrushLoaded()) return;
     // The brush is out of the jar, and in the hand.

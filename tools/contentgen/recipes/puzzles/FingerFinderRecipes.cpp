@@ -85,8 +85,8 @@ void paintDesk(cairo_t* cr, int w, int h) {
     // The well the record cards sit in, and the slip for the page count.
     paintInnerShadow(cr, kCardX - 14, kCardY - 14, kCardWidth + 28, kCardHeight + 28, 10, 16, 0.7);
     const double sx = kCardX + kCardWidth / 2.0 - 50;
-    paintDropShadow(cr, sx, kCardY + kCardHeight + 40, 100, 34, 3, 4, 1, 2, 0.5);
-    drawPaperPanel(cr, sx, kCardY + kCardHeight + 40, 100, 34, 0x2512u);
+    paintDropShadow(cr, sx, kSlipY, 100, kSlipHeight, 3, 4, 1, 2, 0.5);
+    drawPaperPanel(cr, sx, kSlipY, 100, kSlipHeight, 0x2512u);
     paintObjectOnSurface(cr, "magnifying_glass", 250, 610, 110, 20);
 }
 
