@@ -12,6 +12,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/minigames/fingerfinder/FingerFinderArt.h"
 #include "game/minigames/fingerfinder/MgFingerFinder2.h"
+#include "game/minigames/fingerfinder/PowderJar.h"
 #include "game/minigames/fingerfinder/PowderSurface.h"
 #include "tests/scenario/FingerFinderStepPlayer.h"
 #include "tests/scenario/GameScenario.h"

@@ -7,6 +7,7 @@
 #include "game/minigames/fingerfinder/FingerFinderArt.h"
 #include "game/minigames/fingerfinder/FingerFinderScreen.h"
 #include "game/minigames/fingerfinder/FingerFinderSolver.h"
+#include "game/minigames/fingerfinder/PowderJar.h"
 #include "game/minigames/fingerfinder/PowderSurface.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "tests/scenario/GameScenario.h"

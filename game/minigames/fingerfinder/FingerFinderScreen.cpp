@@ -14,6 +14,7 @@
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/minigames/fingerfinder/FingerFinderArt.h"
 #include "game/minigames/fingerfinder/FingerFinderCase.h"
+#include "game/minigames/fingerfinder/PowderJar.h"
 #include "game/minigames/fingerfinder/PowderSurface.h"
 
 using namespace FingerFinderArt;
@@ -39,7 +40,6 @@ void FingerFinderScreen::loadResources() {
     registerCatalogue(theCase.catalogue, *resources);
     background = resources->getTexture(theCase.background);
     cursor = resources->getTexture(theCase.cursor);
-    jarOpen = resources->getTexture(theCase.jarDown);
     for (int i = 0; i < FingerFinderBoard::kCards; ++i) cards[i] = resources->getTexture(theCase.cards[i]);
 }
 
@@ -59,7 +59,10 @@ void FingerFinderScreen::createWidgets() {
     surface = new PowderSurface(resources->getTexture(theCase.powderLayer), resources->getTexture(theCase.brushMask),
                                 paintQueue, kSurfaceX, kSurfaceY, kSurfaceWidth, kSurfaceHeight);
     addWidget(surface);
-    jarButton = makeButton(JarId, theCase.jar, theCase.jarOver, theCase.jarDown, kJarX, kJarY);
+    jarButton = new PowderJar(resources->getTexture(theCase.jar), resources->getTexture(theCase.jarOver),
+                              resources->getTexture(theCase.jarDown), this, JarId);
+    jarButton->setPosition(kJarX, kJarY);
+    addWidget(jarButton);
     upButton = makeButton(UpId, theCase.arrowUp, theCase.arrowUpOver, theCase.arrowUpPressed, kArrowX, kArrowUpY);
     downButton =
         makeButton(DownId, theCase.arrowDown, theCase.arrowDownOver, theCase.arrowDownPressed, kArrowX, kArrowDownY);
@@ -109,6 +112,7 @@ void FingerFinderScreen::buttonEvent(int id, int kind) {
 void FingerFinderScreen::toggleBrush() {
     const bool take = !surface->isBrushLoaded();
     surface->setBrushLoaded(take);
+    jarButton->setOpen(take);
     SfxContainer::instance().play(take ? kTakeBrushSound : kPutBackSound);
 }
 
@@ -133,8 +137,10 @@ void FingerFinderScreen::check() {
     case FingerFinderBoard::Check::Match:
         SfxContainer::instance().play(kMatchSound);
         surface->setBrushLoaded(false);
+        jarButton->setOpen(false);
         settleMs = 0;
-        for (StaticImageButton* b : {jarButton, upButton, downButton, checkButton}) b->setEnabled(false);
+        for (StaticImageButton* b : {static_cast<StaticImageButton*>(jarButton), upButton, downButton, checkButton})
+            b->setEnabled(false);
         break;
     case FingerFinderBoard::Check::Ignored:
         break;
@@ -158,6 +164,7 @@ void FingerFinderScreen::restart() {
     if (!knownVariant() || won || settleMs >= 0) return;
     board = FingerFinderBoard::deal(theCase.culprit);
     surface->setBrushLoaded(false);
+    jarButton->setOpen(false);
     surface->clear();
     pageCaption = "1 / " + std::to_string(FingerFinderBoard::kCards);
 }
@@ -202,7 +209,6 @@ void FingerFinderScreen::drawForeground(Graphics& g) {
         captionFont->drawString(g, kCardX + kCardWidth / 2 - captionFont->getTextWidth(pageCaption) / 2, kSlipY + 4,
                                 pageCaption, kInk);
     if (!surface || !surface->isBrushLoaded()) return;
-    // The brush is out of the jar, and in the hand.
-    if (jarOpen && !jarButton->isHovered()) g.drawImage(kJarX, kJarY, jarOpen, Color::white);
+    // The brush is in the hand.
     if (cursor) g.drawImage(lastMouseX - kBrushSize / 2, lastMouseY - kBrushSize / 2, cursor, Color::white);
 }

@@ -6,6 +6,7 @@
 #include "game/minigames/frame/MiniGameBase.h"
 
 class Font;
+class PowderJar;
 class PowderSurface;
 class StaticImageButton;
 class Texture;
@@ -40,7 +41,7 @@ public:
     // The puzzle's state, as a test or an automated player reads it.
     const FingerFinderBoard& getBoard() const { return board; }
     PowderSurface* getSurface() const { return surface; }
-    StaticImageButton* getJarButton() const { return jarButton; }
+    PowderJar* getJarButton() const { return jarButton; }
     StaticImageButton* getUpButton() const { return upButton; }
     StaticImageButton* getDownButton() const { return downButton; }
     StaticImageButton* getCheckButton() const { return checkButton; }
@@ -70,13 +71,12 @@ private:
     int variant;
     FingerFinderBoard board;
     PowderSurface* surface = nullptr;
-    StaticImageButton* jarButton = nullptr;
+    PowderJar* jarButton = nullptr;
     StaticImageButton* upButton = nullptr;
     StaticImageButton* downButton = nullptr;
     StaticImageButton* checkButton = nullptr;
     Texture* background = nullptr;
     Texture* cursor = nullptr;
-    Texture* jarOpen = nullptr;
     Texture* cards[FingerFinderBoard::kCards] = {};
     Font* captionFont = nullptr;
     // "2 / 5", the card shown, made when it changes.

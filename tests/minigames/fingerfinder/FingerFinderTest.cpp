@@ -14,6 +14,7 @@
 #include "game/minigames/fingerfinder/FingerFinderCase.h"
 #include "game/minigames/fingerfinder/FingerFinderSolver.h"
 #include "game/minigames/fingerfinder/MgFingerFinder2.h"
+#include "game/minigames/fingerfinder/PowderJar.h"
 #include "game/minigames/fingerfinder/PowderSurface.h"
 #include "tests/minigames/frame/PuzzleStage.h"
 
@@ -188,6 +189,7 @@ TEST_F(PowderScreen, DraggingWithoutTheBrushLeavesTheTagBareAndWithItTheGaugeFil
     clickCentre(puzzle->getJarButton()->getRect());
     step(30);
     ASSERT_TRUE(puzzle->getSurface()->isBrushLoaded());
+    EXPECT_TRUE(puzzle->getJarButton()->isOpen()) << "the jar shows its brush gone";
     // One press and short strokes: a little powder, the prints not yet up.
     const int x = FingerFinderArt::kSurfaceX + 100, y = FingerFinderArt::kSurfaceY + 100;
     send(MouseEvent::Pressed, x, y, MouseEvent::Left);
@@ -245,6 +247,7 @@ TEST_F(PowderScreen, RestartTakesThePowderOffAndDealsAgainInPlace) {
     EXPECT_FALSE(puzzle->getBoard().printsShown());
     EXPECT_EQ(puzzle->getSurface()->dustedPermille(), 0);
     EXPECT_FALSE(puzzle->getSurface()->isBrushLoaded()) << "the brush is back in its jar";
+    EXPECT_FALSE(puzzle->getJarButton()->isOpen());
 }
 
 TEST_F(PowderScreen, AnUnknownVariantShowsNoBoardAndNoTutorial) {
