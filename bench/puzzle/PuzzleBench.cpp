@@ -1,14 +1,16 @@
 // The fingerprint puzzles of the real game: a frame against bare GL drawing the
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
-// kind ("MgFingerOrder", the default, or "MgFingerCompare").
+// kind ("MgFingerOrder", the default, "MgFingerCompare" or "MgFingerFinder2").
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,26 @@
 #include "game/minigames/fingercompare/FingerCompareArt.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
+#include "game/minigames/fingerfinder/FingerFinderArt.h"
+#include "game/minigames/fingerfinder/FingerFinderScreen.h"
+#include "game/minigames/fingerfinder/PowderSurface.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/frame/MiniGameBase.h"
 #include "game/minigames/frame/MiniGameMessageScreen.h"
 #include "game/minigames/frame/PuzzleClasses.h"
 #include "tests/scenario/GameScenario.h"
+
+// Heap allocations, so a per-frame path can show it makes none.
+std::atomic<long> allocations{0};
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,6 +106,16 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             whole(out, load("content/images/minigames/1_2_fingerprint/Print" + std::to_string(t + 1) + ".jpg"), at.x,
                   at.y);
         }
+    } else if (dynamic_cast<FingerFinderScreen*>(&puzzle)) {
+        using namespace FingerFinderArt;
+        const std::string folder = "content/images/minigames/2_5_fingerprint/";
+        whole(out, load(folder + "Bg.jpg"), 0, 0);
+        whole(out, load(folder + "PowderOnStick.jpg"), kSurfaceX, kSurfaceY);
+        whole(out, load(folder + "Print1.jpg"), kCardX, kCardY);
+        whole(out, load(folder + "PowderBtn.jpg"), kJarX, kJarY);
+        whole(out, load(folder + "ArrowUp.jpg"), kArrowX, kArrowUpY);
+        whole(out, load(folder + "ArrowDown.jpg"), kArrowX, kArrowDownY);
+        whole(out, load(folder + "CheckBtn.jpg"), kCheckX, kCheckY);
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -115,12 +141,16 @@ void BM_PuzzleFrame(benchmark::State& state) {
         return;
     }
     GLGraphics* graphics = game().app().getGraphics();
+    long allocated = 0;
     for (auto _ : state) {
+        const long before = allocations.load();
         puzzle->update(16);
         graphics->clear();
         puzzle->draw(*graphics);
+        allocated += allocations.load() - before;
         glFinish();
     }
+    state.counters["allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     state.SetLabel(kind());
 }
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -164,6 +194,47 @@ void BM_PuzzleFrame_RawGLBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// A frame of the powder puzzle while the brush is dragged: one stroke of
+// motion each frame, so the powder layer is edited, measured and uploaded
+// again every time. Skipped for the other kinds.
+void BM_PuzzleFrame_Dusting(benchmark::State& state) {
+    auto* puzzle = dynamic_cast<FingerFinderScreen*>(shownPuzzle());
+    if (!puzzle) {
+        state.SkipWithError("not a powder puzzle");
+        return;
+    }
+    using namespace FingerFinderArt;
+    if (!puzzle->getSurface()->isBrushLoaded()) puzzle->buttonEvent(FingerFinderScreen::JarId, ButtonClicked);
+    MouseEvent press;
+    press.type = MouseEvent::Pressed;
+    press.x = kSurfaceX + 40;
+    press.y = kSurfaceY + 40;
+    press.buttons = MouseEvent::Left;
+    puzzle->handleEvent(press);
+    GLGraphics* graphics = game().app().getGraphics();
+    int step = 0;
+    long allocated = 0;
+    for (auto _ : state) {
+        MouseEvent move;
+        move.type = MouseEvent::Moved;
+        move.x = kSurfaceX + 40 + step % (kSurfaceWidth - 80);
+        move.y = kSurfaceY + 40 + step / (kSurfaceWidth - 80) * 16 % (kSurfaceHeight - 80);
+        move.dx = 12;
+        move.buttons = MouseEvent::Left;
+        step += 12;
+        const long before = allocations.load();
+        puzzle->handleEvent(move);
+        puzzle->update(16);
+        graphics->clear();
+        puzzle->draw(*graphics);
+        allocated += allocations.load() - before;
+        glFinish();
+    }
+    state.counters["allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["dusted"] = puzzle->getSurface()->dustedPermille();
+}
+BENCHMARK(BM_PuzzleFrame_Dusting)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // Entering: the puzzle built and launched (catalogue read, textures uploaded,
 // board dealt), with or without its first frame drawn; the fades that follow
 // are game time, not work.
@@ -192,7 +263,9 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // Baseline: decoding the pictures of the puzzle's catalogue and of the frame's
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
-    const CatalogueName own = kind() == "MgFingerCompare" ? CatalogueName::FingerCompare : CatalogueName::FingerOrder;
+    const CatalogueName own = kind() == "MgFingerCompare"   ? CatalogueName::FingerCompare
+                              : kind() == "MgFingerFinder2" ? CatalogueName::FingerFinder2
+                                                            : CatalogueName::FingerOrder;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];
