@@ -3,6 +3,7 @@
 #include "engine/app/MouseEvent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageGraphics.h"
 #include "engine/render/Texture.h"
 #include "game/minigames/frame/PaintQueue.h"
 
@@ -24,16 +25,14 @@ PowderSurface::PowderSurface(Texture* powder, Texture* mask, PaintQueue& paintQu
 
 void PowderSurface::clear() {
     Image* image = layer ? layer->getImage() : nullptr;
-    if (!image) return;
-    for (int y = 0; y < layer->getHeight(); ++y)
-        for (int x = 0; x < layer->getWidth(); ++x) {
-            Color c = image->getPixel(x, y);
-            c.a = 0;
-            image->setPixel(x, y, c);
-        }
+    ImageGraphics* target = image ? image->getGraphics() : nullptr;
+    if (!target) return;
+    // The layer's alpha taken from itself: none left, its colours kept for the powder.
+    target->combineChannels(0, 0, image, RectF(0, 0, float(image->getWidth()), float(image->getHeight())), false,
+                            false, false, true, false, true);
     layer->release();
     layer->restore();
-    meter.attach(image, layer->getWidth(), layer->getHeight());
+    meter.attachCleared(image, layer->getWidth(), layer->getHeight());
     stamps = 0;
 }
 

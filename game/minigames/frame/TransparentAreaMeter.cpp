@@ -5,11 +5,15 @@
 #include "engine/render/Image.h"
 
 void TransparentAreaMeter::attach(const Image* measured, int w, int h) {
+    attachCleared(measured, w, h);
+    alphaSum = sumOver(Rect(0, 0, width, height));
+}
+
+void TransparentAreaMeter::attachCleared(const Image* measured, int w, int h) {
     image = measured;
     width = measured ? std::clamp(w, 0, measured->getWidth()) : 0;
     height = measured ? std::clamp(h, 0, measured->getHeight()) : 0;
     alphaSum = 0;
-    alphaSum = sumOver(Rect(0, 0, width, height));
 }
 
 int TransparentAreaMeter::coveredPermille() const {

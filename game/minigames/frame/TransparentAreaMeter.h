@@ -14,6 +14,9 @@ public:
     // a padded copy) once. Not owned; null measures nothing.
     void attach(const Image* image, int width, int height);
     void detach() { attach(nullptr, 0, 0); }
+    // The same for a part the caller has just cleared (alpha 0 throughout):
+    // nothing to read.
+    void attachCleared(const Image* image, int width, int height);
 
     // Call around every change to the image, with a region that holds it (a
     // larger one is fine; it is clipped to the measured part).
