@@ -57,7 +57,7 @@ void FingerFinderScreen::createWidgets() {
     if (!knownVariant()) return;
     board = FingerFinderBoard::deal(theCase.culprit);
     surface = new PowderSurface(resources->getTexture(theCase.powderLayer), resources->getTexture(theCase.brushMask),
-                                paintQueue, kSurfaceX, kSurfaceY, kSurfaceWidth, kSurfaceHeight);
+                                paintQueue, this, SurfaceId, kSurfaceX, kSurfaceY, kSurfaceWidth, kSurfaceHeight);
     addWidget(surface);
     jarButton = new PowderJar(resources->getTexture(theCase.jar), resources->getTexture(theCase.jarOver),
                               resources->getTexture(theCase.jarDown), this, JarId);
@@ -94,6 +94,10 @@ void FingerFinderScreen::buttonEvent(int id, int kind) {
     switch (id) {
     case JarId:
         toggleBrush();
+        break;
+    case SurfaceId:
+        // Pressed on the bare tag with nothing in hand: the jar shows where the brush is.
+        jarButton->beckon();
         break;
     case UpId:
         page(false);

@@ -9,12 +9,21 @@ public:
     // Textures are not owned.
     PowderJar(Texture* closed, Texture* closedOver, Texture* open, SimpleButtonListener* listener, int id);
 
+    void update(int dt, ScreenBase& screen) override;
+    void draw(Graphics& g, ScreenBase& screen) override;
+
     void setOpen(bool on);
     bool isOpen() const { return open; }
+    // Lights up a few times: the player tried the surface without the brush.
+    void beckon() { beckonMs = kBeckonMs; }
+    bool isBeckoning() const { return beckonMs > 0; }
+
+    static constexpr int kBeckonMs = 1200;
 
 private:
     Texture* closed;
     Texture* closedOver;
     Texture* openLook;
     bool open = false;
+    int beckonMs = 0;
 };

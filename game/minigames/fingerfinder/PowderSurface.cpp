@@ -1,6 +1,7 @@
 #include "game/minigames/fingerfinder/PowderSurface.h"
 
 #include "engine/app/MouseEvent.h"
+#include "engine/gui/WidgetListeners.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageGraphics.h"
@@ -12,9 +13,9 @@ namespace {
 constexpr int kStampsPerFrame = 32;
 }  // namespace
 
-PowderSurface::PowderSurface(Texture* powder, Texture* mask, PaintQueue& paintQueue, int x, int y, int width,
-                             int height)
-    : layer(powder), brushMask(mask), queue(paintQueue) {
+PowderSurface::PowderSurface(Texture* powder, Texture* mask, PaintQueue& paintQueue, SimpleButtonListener* l,
+                             int widgetId, int x, int y, int width, int height)
+    : layer(powder), brushMask(mask), queue(paintQueue), listener(l), id(widgetId) {
     setRect(Rect(x, y, 0, width, height));
     queue.reserve(layer, kStampsPerFrame);
     queue.watch(layer, &meter);
@@ -47,7 +48,10 @@ void PowderSurface::draw(Graphics& g, ScreenBase& screen) {
 }
 
 void PowderSurface::mousePressed(MouseEvent& event) {
-    if (!brushLoaded) return;
+    if (!brushLoaded) {
+        if (listener) listener->buttonEvent(id, ButtonClicked);
+        return;
+    }
     brushing = true;
     stamp(event.x, event.y);
 }

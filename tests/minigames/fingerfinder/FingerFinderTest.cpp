@@ -182,6 +182,10 @@ TEST_F(PowderScreen, CheckBeforeDustingAsksForPowderAndHelpThenShowsTheTutorialA
 
 TEST_F(PowderScreen, DraggingWithoutTheBrushLeavesTheTagBareAndWithItTheGaugeFillsPastTheMark) {
     MgFingerFinder2* puzzle = start();
+    const Rect tag = puzzle->getSurface()->getRect();
+    send(MouseEvent::Pressed, tag.x + 50, tag.y + 50, MouseEvent::Left);
+    send(MouseEvent::Released, tag.x + 50, tag.y + 50, MouseEvent::Left);
+    EXPECT_TRUE(puzzle->getJarButton()->isBeckoning()) << "the jar shows where the brush is";
     dust(puzzle);
     EXPECT_EQ(puzzle->getSurface()->getStamps(), 0) << "no brush in the hand";
     EXPECT_EQ(puzzle->getBoard().getDusted(), 0);
