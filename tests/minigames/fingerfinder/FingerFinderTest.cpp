@@ -8,6 +8,7 @@
 
 #include "engine/app/MouseEvent.h"
 #include "engine/core/RandomSource.h"
+#include "engine/gui/CountdownButton.h"
 #include "engine/gui/StaticImageButton.h"
 #include "game/minigames/fingerfinder/FingerFinderArt.h"
 #include "game/minigames/fingerfinder/FingerFinderBoard.h"
@@ -252,6 +253,24 @@ TEST_F(PowderScreen, RestartTakesThePowderOffAndDealsAgainInPlace) {
     EXPECT_EQ(puzzle->getSurface()->dustedPermille(), 0);
     EXPECT_FALSE(puzzle->getSurface()->isBrushLoaded()) << "the brush is back in its jar";
     EXPECT_FALSE(puzzle->getJarButton()->isOpen());
+}
+
+TEST_F(PowderScreen, SkipWorksOnlyAfterItsCountdownInTheStoryAndBackAtOnceInAReplay) {
+    MgFingerFinder2* story = start(false);
+    clickCentre(story->getSkipButton()->getRect());
+    step(30);
+    EXPECT_TRUE(exits.log.empty()) << "skip counts down first";
+    step(MiniGameBase::kSkipMs + 100);
+    clickCentre(story->getSkipButton()->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"story"});
+    clearStack();
+    exits.log.clear();
+    MgFingerFinder2* replay = start(true);
+    ASSERT_NE(replay->getCancelButton(), nullptr);
+    clickCentre(replay->getCancelButton()->getRect());
+    stepUntil([&] { return !exits.log.empty(); }, 2000);
+    EXPECT_EQ(exits.log, std::vector<std::string>{"replay menu"});
 }
 
 TEST_F(PowderScreen, AnUnknownVariantShowsNoBoardAndNoTutorial) {
