@@ -2,15 +2,17 @@
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
 // kind ("MgFingerOrder", the default, "MgFingerCompare", "MgChainPieces",
-// "MgPathfinding", "MgPathFinding2" or "MgFootprints"), CV_BENCH_VARIANT its
-// variant (0 unless given).
+// "MgPathfinding", "MgPathFinding2", "MgFootprints" or "MgFingerFinder2"),
+// CV_BENCH_VARIANT its variant (0 unless given).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@
 #include "game/minigames/fingercompare/FingerCompareArt.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
+#include "game/minigames/fingerfinder/FingerFinderArt.h"
+#include "game/minigames/fingerfinder/FingerFinderScreen.h"
+#include "game/minigames/fingerfinder/PowderSurface.h"
 #include "game/minigames/fingerorder/FingerOrderBoard.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/footprints/FootprintsArt.h"
@@ -36,6 +41,17 @@
 #include "game/minigames/pathfinding/PathSolver.h"
 #include "game/minigames/pathfinding/TownMapArt.h"
 #include "tests/scenario/GameScenario.h"
+
+// Heap allocations, so a per-frame path can show it makes none.
+std::atomic<long> allocations{0};
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -153,6 +169,16 @@ std::vector<Placed> framePictures(MiniGameBase& puzzle) {
             const Rect r = footprints->getArrow(side ? TurnBoard::kClockwise : TurnBoard::kAnticlockwise)->getRect();
             out.push_back({arrows, side * kArrowWidth, 0, kArrowWidth, kArrowHeight, r.x, r.y});
         }
+    } else if (dynamic_cast<FingerFinderScreen*>(&puzzle)) {
+        using namespace FingerFinderArt;
+        const std::string folder = "content/images/minigames/2_5_fingerprint/";
+        whole(out, load(folder + "Bg.jpg"), 0, 0);
+        whole(out, load(folder + "PowderOnStick.jpg"), kSurfaceX, kSurfaceY);
+        whole(out, load(folder + "Print1.jpg"), kCardX, kCardY);
+        whole(out, load(folder + "PowderBtn.jpg"), kJarX, kJarY);
+        whole(out, load(folder + "ArrowUp.jpg"), kArrowX, kArrowUpY);
+        whole(out, load(folder + "ArrowDown.jpg"), kArrowX, kArrowDownY);
+        whole(out, load(folder + "CheckBtn.jpg"), kCheckX, kCheckY);
     } else {
         using namespace FingerCompareArt;
         whole(out, load("content/images/minigames/1_2_finger_compare/Bg.jpg"), 0, 0);
@@ -178,13 +204,17 @@ void BM_PuzzleFrame(benchmark::State& state) {
         return;
     }
     GLGraphics* graphics = game().app().getGraphics();
+    long allocated = 0;
     for (auto _ : state) {
+        const long before = allocations.load();
         puzzle->update(16);
         graphics->clear();
         puzzle->draw(*graphics);
+        allocated += allocations.load() - before;
         glFinish();
     }
     state.SetLabel(kind() + " " + std::to_string(variant()));
+    state.counters["allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -227,6 +257,47 @@ void BM_PuzzleFrame_RawGLBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrame_RawGLBaseline)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// A frame of the powder puzzle while the brush is dragged: one stroke of
+// motion each frame, so the powder layer is edited, measured and uploaded
+// again every time. Skipped for the other kinds.
+void BM_PuzzleFrame_Dusting(benchmark::State& state) {
+    auto* puzzle = dynamic_cast<FingerFinderScreen*>(shownPuzzle());
+    if (!puzzle) {
+        state.SkipWithError("not a powder puzzle");
+        return;
+    }
+    using namespace FingerFinderArt;
+    if (!puzzle->getSurface()->isBrushLoaded()) puzzle->buttonEvent(FingerFinderScreen::JarId, ButtonClicked);
+    MouseEvent press;
+    press.type = MouseEvent::Pressed;
+    press.x = kSurfaceX + 40;
+    press.y = kSurfaceY + 40;
+    press.buttons = MouseEvent::Left;
+    puzzle->handleEvent(press);
+    GLGraphics* graphics = game().app().getGraphics();
+    int step = 0;
+    long allocated = 0;
+    for (auto _ : state) {
+        MouseEvent move;
+        move.type = MouseEvent::Moved;
+        move.x = kSurfaceX + 40 + step % (kSurfaceWidth - 80);
+        move.y = kSurfaceY + 40 + step / (kSurfaceWidth - 80) * 16 % (kSurfaceHeight - 80);
+        move.dx = 12;
+        move.buttons = MouseEvent::Left;
+        step += 12;
+        const long before = allocations.load();
+        puzzle->handleEvent(move);
+        puzzle->update(16);
+        graphics->clear();
+        puzzle->draw(*graphics);
+        allocated += allocations.load() - before;
+        glFinish();
+    }
+    state.counters["allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["dusted"] = puzzle->getSurface()->dustedPermille();
+}
+BENCHMARK(BM_PuzzleFrame_Dusting)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // Entering: the puzzle built and launched (catalogue read, textures uploaded,
 // board dealt), with or without its first frame drawn; the fades that follow
 // are game time, not work.
@@ -256,9 +327,10 @@ BENCHMARK(BM_PuzzleEntry)->Unit(benchmark::kMillisecond)->Iterations(10)->Measur
 // (help and OK buttons) with IMG_Load, each with its alpha companion.
 void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
     CatalogueName own = kind() == "MgFingerCompare"                               ? CatalogueName::FingerCompare
-                              : kind() == "MgChainPieces"                               ? CatalogueName::ChainPieces
-                              : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
-                                                                                        : CatalogueName::FingerOrder;
+                        : kind() == "MgChainPieces"                               ? CatalogueName::ChainPieces
+                        : kind() == "MgPathfinding" || kind() == "MgPathFinding2" ? CatalogueName::Pathfinding
+                        : kind() == "MgFingerFinder2"                             ? CatalogueName::FingerFinder2
+                                                                                  : CatalogueName::FingerOrder;
     if (kind() == "MgFootprints") own = variant() == 0 ? CatalogueName::Footprints : CatalogueName::VoskRotator;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {

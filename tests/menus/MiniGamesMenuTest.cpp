@@ -125,7 +125,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
                            name == "MgFingerCompare" || name == "MgChainPieces" || name == "MgPathFinding2" ||
-                           name == "MgFootprints" || (name == "MgDressTheDoll" && slot.buttonId == 1014);
+                           name == "MgFootprints" || name == "MgFingerFinder2" ||
+                           (name == "MgDressTheDoll" && slot.buttonId == 1014);
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
@@ -138,8 +139,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
     // Three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness, the chain,
-    // the wheel-tracks route, the rotator.
-    EXPECT_EQ(playable, 15);
+    // the wheel-tracks route, the rotator, the powder.
+    EXPECT_EQ(playable, 16);
     // The likeness is handed the file its tile names.
     std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
     auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());

@@ -148,6 +148,19 @@ void GameScenario::moveMouse(int x, int y) {
     push(e);
 }
 
+void GameScenario::mouseButton(int x, int y, bool down) { pushButton(x, y, down); }
+
+void GameScenario::dragMouse(int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON(SDL_BUTTON_LEFT);
+    e.motion.x = Uint16(x);
+    e.motion.y = Uint16(y);
+    e.motion.xrel = Sint16(dx);
+    e.motion.yrel = Sint16(dy);
+    push(e);
+}
+
 void GameScenario::click(int x, int y) {
     moveMouse(x, y);
     pushButton(x, y, true);

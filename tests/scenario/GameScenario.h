@@ -81,6 +81,10 @@ public:
     void moveMouse(int x, int y);
     void click(int x, int y);
     void clickCentre(const Rect& r) { click(r.x + r.w / 2, r.y + r.h / 2); }
+    // The left button alone, for drags: down or up at (x, y), and a motion by
+    // (dx, dy) to (x, y) with it held.
+    void mouseButton(int x, int y, bool down);
+    void dragMouse(int x, int y, int dx, int dy);
     void press(SDLKey key, SDLMod modifiers = KMOD_NONE);
     // Typed text, one key press per Latin-1 character, as a keyboard sends it.
     void type(const std::string& latin1);

@@ -6,6 +6,7 @@
 #include "game/minigames/chainpieces/MgChainPieces.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
+#include "game/minigames/fingerfinder/MgFingerFinder2.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
 #include "game/minigames/footprints/MgFootprints.h"
 #include "game/minigames/memory/MgMemory.h"
@@ -31,6 +32,7 @@ const PuzzleClass kClasses[] = {
     {"MgLetterPuzzle", build<MgLetterPuzzle>},
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
+    {"MgFingerFinder2", build<MgFingerFinder2>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
     {"MgChainPieces", build<MgChainPieces>},
     {"MgPathfinding", build<MgPathfinding>},

@@ -260,7 +260,6 @@ std::vector<Row> puzzleRows() {
                             motif::fingerprint(cr, i % 2 ? w : 0, i <= 2 ? h : 0, w * 0.95, 0x6210u);
                         }});
     fingerFinderRows(rows, "4_4_fingerprint", 0x4400u);
-    fingerFinderRows(rows, "2_5_fingerprint", 0x2500u);
 
     // Letters and pictures cut into pieces: whole pictures of 480 x 360.
     rows.push_back({"1_3_letter", "tiles", 480, 360, letter(0x1301u, palette::kInk)});

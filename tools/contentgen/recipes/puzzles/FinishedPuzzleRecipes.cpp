@@ -10,6 +10,7 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addTilePuzzleRecipes(registry);
     addFingerCompareRecipes(registry);
     addFingerOrderRecipes(registry);
+    addFingerFinderRecipes(registry);
     addLikenessRecipes(registry);
     addChainPiecesRecipes(registry);
     addPathfindingRecipes(registry);

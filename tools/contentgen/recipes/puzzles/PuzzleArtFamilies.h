@@ -10,6 +10,7 @@ void addPotionBenchRecipes(RecipeRegistry& registry);
 void addTilePuzzleRecipes(RecipeRegistry& registry);
 void addFingerCompareRecipes(RecipeRegistry& registry);
 void addFingerOrderRecipes(RecipeRegistry& registry);
+void addFingerFinderRecipes(RecipeRegistry& registry);
 void addLikenessRecipes(RecipeRegistry& registry);
 void addChainPiecesRecipes(RecipeRegistry& registry);
 void addPathfindingRecipes(RecipeRegistry& registry);
