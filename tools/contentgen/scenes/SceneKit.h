@@ -76,7 +76,8 @@ struct ScenePlan {
 const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
-// The three, in scene-number order.
+const ScenePlan& boathouseScene();
+// The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.

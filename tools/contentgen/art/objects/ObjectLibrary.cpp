@@ -10,6 +10,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addTablewareObjects(all);
         addPersonalObjects(all);
         addNauticalObjects(all);
+        addBoathouseObjects(all);
         return all;
     }();
     return objects;
