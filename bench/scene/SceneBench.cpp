@@ -28,6 +28,7 @@
 #include "engine/save/PlayerProfiles.h"
 #include "game/catalogue/ResourceCatalogue.h"
 #include "game/flow/GameFlow.h"
+#include "game/flow/StepAttributes.h"
 #include "game/scene/ItemRegistry.h"
 #include "game/scene/LiveItem.h"
 #include "game/scene/SceneIndex.h"
@@ -49,6 +50,28 @@ int stepOfScene(int id) {
     for (int i = 0; i < flow.stepCount(); ++i)
         if (flow.getStep(i)->type == "scene" && flow.getStep(i)->attributes.number("sceneId", -1) == id) return i;
     return -1;
+}
+
+// The scene's screen as its story step makes it; a scene no step names yet
+// (chapter two's) is built from the attributes such a step would give, with
+// its rule files in the config folder named like its image folder.
+std::unique_ptr<GameState> makeSceneScreen() {
+    GameFlow& flow = GameFlow::instance();
+    const int step = stepOfScene(sceneId());
+    if (step >= 0) {
+        flow.setCurrentStep(step);
+        return flow.advance(false);
+    }
+    const SceneIndexEntry* entry = SceneIndex::shared().find(sceneId());
+    const std::string images = "content/images/scenes/";
+    if (!entry || entry->path.compare(0, images.size(), images) != 0) return nullptr;
+    const StepAttributes attributes = {{"type", "scene"},
+                                       {"sceneId", std::to_string(sceneId())},
+                                       {"configPath", "content/config/scene/" + entry->path.substr(images.size())},
+                                       {"itemGroupConf", "ItemGroups.xml"},
+                                       {"mechanicsConf", "Mechanics.xml"},
+                                       {"itemRendererConf", "ItemRenderers.xml"}};
+    return CVScene::fromStep(attributes);
 }
 
 bool displaySized() {
@@ -73,10 +96,15 @@ CVScene* showScene() {
     if (!g.booted()) return nullptr;
     ScenePlayer player(g);
     if (CVScene* up = player.scene()) return up;
-    const int step = stepOfScene(sceneId());
     if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
-    if (step < 0 || readSceneItems(SceneIndex::shared(), sceneId()).empty()) return nullptr;
-    if (!player.startStep(step) || !player.waitForGoals(3000)) return nullptr;
+    if (readSceneItems(SceneIndex::shared(), sceneId()).empty()) return nullptr;
+    if (PlayerProfiles::instance().activeProfile() == nullptr) PlayerProfiles::instance().addProfile("Player");
+    std::unique_ptr<GameState> screen = makeSceneScreen();
+    if (!screen) return nullptr;
+    while (g.app().topState()) g.app().popState();
+    g.app().launchState(screen.release());
+    g.frame();
+    if (!player.waitForGoals(3000)) return nullptr;
     // No tutorial message may come up in the middle of a measurement.
     if (PlayerProfile* profile = PlayerProfiles::instance().activeProfile()) profile->tutorialFlags |= 3u;
     return player.scene();
@@ -284,13 +312,11 @@ BENCHMARK(BM_WindowResize)->Unit(benchmark::kMillisecond)->Iterations(6)->Measur
 // and is left out with the taking down.
 void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
     GameScenario& g = game();
-    const int step = stepOfScene(sceneId());
-    if (!showScene() || step < 0) {
+    if (!showScene()) {
         state.SkipWithError("no scene: build the content with the painted scenes");
         return;
     }
     ScenePlayer player(g);
-    GameFlow& flow = GameFlow::instance();
     long long sceneBytes = 0, keptBytes = 0;
     double mainThreadMs = 0;
     for (auto _ : state) {
@@ -303,8 +329,7 @@ void sceneEntry(benchmark::State& state, bool drawFirstFrame) {
         const long long keptBefore = GLTexture::getKeptBytes();
         state.ResumeTiming();
         const double mainBefore = threadMilliseconds();
-        flow.setCurrentStep(step);
-        std::unique_ptr<GameState> screen = flow.advance(false);
+        std::unique_ptr<GameState> screen = makeSceneScreen();
         if (!screen) {
             state.SkipWithError("the scene did not start");
             return;

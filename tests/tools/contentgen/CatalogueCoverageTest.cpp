@@ -11,6 +11,7 @@
 #include "tests/tools/contentgen/GeneratedTree.h"
 #include "tools/contentgen/recipes/CatalogueCoverage.h"
 #include "tools/contentgen/recipes/PictureRecipe.h"
+#include "tools/contentgen/scenes/SceneFiles.h"
 #include "tools/contentgen/writers/JpegWriter.h"
 
 namespace {
@@ -84,10 +85,20 @@ std::set<std::string> namedFiles(const std::string& root) {
     // scene's item file, the pictures its items name and the sprites of its animations.
     add("content/config/scene/sceneIndex.xml");
     TiXmlDocument flow;
+    std::set<std::string> stepScenes;
     if (flow.LoadFile((root + "/config/GameFlow.xml").c_str()) && flow.RootElement())
-        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
+        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {
+            if (s->Attribute("sceneId")) stepScenes.insert(s->Attribute("sceneId"));
             for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
                 if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
+        }
+    // A painted scene the story does not reach yet: the rule files a step will
+    // name, in the config folder named like its image folder.
+    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes()) {
+        if (stepScenes.count(std::to_string(plan->id))) continue;
+        for (const char* file : {"ItemGroups.xml", "Mechanics.xml", "ItemRenderers.xml"})
+            add(scenes::sceneConfigFolder(*plan) + file);
+    }
     // The dialogs a scene shows over itself, which share the story's characters.
     if (flow.RootElement())
         for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {

@@ -186,23 +186,27 @@ SurfacePtr paintBackdrop(const ScenePlan& plan) {
 }
 
 TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
-    PictureStats stats[3];
-    int i = 0;
+    std::map<std::string, PictureStats> stats;
     for (const ScenePlan* plan : chapterOneScenes()) {
         SCOPED_TRACE(plan->folderName);
         SurfacePtr first = paintBackdrop(*plan), second = paintBackdrop(*plan);
         const size_t bytes = size_t(cairo_image_surface_get_stride(first.get())) * kSceneHeight;
         EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(first.get()), cairo_image_surface_get_data(second.get()), bytes), 0);
-        stats[i] = statsOf(first.get());
+        const PictureStats st = statsOf(first.get());
         // A painted place, not a flat fill: real darks and lights across it.
-        EXPECT_GT(stats[i].spread, 25.0);
-        EXPECT_GT(stats[i].r + stats[i].g + stats[i].b, 3 * 40.0);
-        ++i;
+        EXPECT_GT(st.spread, 25.0);
+        EXPECT_GT(st.r + st.g + st.b, 3 * 40.0);
+        stats[plan->folderName] = st;
     }
-    // The taproom glows warmer than the foggy docks and the grey shore.
-    const double warmth[3] = {stats[0].r - stats[0].b, stats[1].r - stats[1].b, stats[2].r - stats[2].b};
-    EXPECT_GT(warmth[1], warmth[0]);
-    EXPECT_GT(warmth[1], warmth[2]);
+    // The taproom glows warmer than the foggy docks and the grey shore; the
+    // boathouse's cold morning is the coolest and greenest of them all.
+    auto warmth = [&](const char* scene) { return stats[scene].r - stats[scene].b; };
+    auto greenness = [&](const char* scene) { return stats[scene].g / stats[scene].r; };
+    for (const char* colder : {"01_Docks", "03_Shoreline"}) EXPECT_GT(warmth("02_Pub"), warmth(colder)) << colder;
+    for (const char* other : {"01_Docks", "02_Pub", "03_Shoreline"}) {
+        EXPECT_LT(warmth("06_Boathouse"), warmth(other)) << other;
+        EXPECT_GT(greenness("06_Boathouse"), greenness(other)) << other;
+    }
 }
 
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
@@ -298,7 +302,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         }
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
-    EXPECT_EQ(scenesSeen, 3);
+    EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
 }
 
 }  // namespace

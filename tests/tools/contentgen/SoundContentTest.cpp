@@ -217,7 +217,7 @@ TEST_F(SoundContent, SceneMusicNamesLoopsThatExistAndLoad) {
             files.push_back(prefix + file);
         }
     }
-    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3, 4, 5})) << "every scene needs a piece, and only scenes 1 to 5 exist";
+    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3, 4, 5, 6})) << "every scene needs a piece, and only scenes 1 to 6 exist";
     // The menu theme is loaded by path from the global catalogue.
     files.push_back("content/music/CV_MainTheme.ogg");
     for (const std::string& file : files) {

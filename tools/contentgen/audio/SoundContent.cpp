@@ -73,6 +73,17 @@ bool writeMusic(const std::string& root) {
         scene->LinkEndChild(music);
         table->LinkEndChild(scene);
     }
+    // Later scenes borrow a piece: the boathouse has the shoreline's.
+    const int borrowed[][2] = {{6, 3}};
+    for (const auto& b : borrowed) {
+        if (size_t(b[1]) >= pieces.size()) continue;
+        TiXmlElement* scene = new TiXmlElement("Scene");
+        scene->SetAttribute("index", b[0]);
+        TiXmlElement* music = new TiXmlElement("Music");
+        music->SetAttribute("file", pieces[size_t(b[1])].file);
+        scene->LinkEndChild(music);
+        table->LinkEndChild(scene);
+    }
     return writeXml(doc, root + "/config/scene/music.xml");
 }
 

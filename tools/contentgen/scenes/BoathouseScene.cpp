@@ -671,7 +671,7 @@ void paintBoathouse(cairo_t* cr) {
     clutter(cr);
     // Cold morning air hanging under the roof and in the doorway.
     fogBank(cr, 180, 330, kMorning, 0.16, 0xB0A0);
-    fillRect(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x5f7a70), 0.08);
+    fillRect(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x5f7a70), 0.12);
     paintedFinish(cr, 0xB0A1, 0.55);
 }
 

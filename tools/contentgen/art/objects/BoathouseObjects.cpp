@@ -120,9 +120,9 @@ void drawMallet(cairo_t* cr) {
 
 // A cork float of a fishing net, strung on its rope.
 void drawNetFloat(cairo_t* cr) {
-    cairo_move_to(cr, 4, 62);
-    cairo_curve_to(cr, 24, 52, 76, 46, 96, 36);
-    tube(cr, kRope, 6.0, 4, 36, 96, 62);
+    cairo_move_to(cr, 10, 60);
+    cairo_curve_to(cr, 28, 52, 72, 46, 90, 38);
+    tube(cr, kRope, 6.0, 10, 38, 90, 60);
     ellipse(cr, 50, 50, 30, 24);
     shadeRound(cr, kCork, 40, 40, 34);
     outline(cr);
@@ -160,9 +160,9 @@ void drawPulleyBlock(cairo_t* cr) {
     outline(cr, 1.6);
     // Rope running through it.
     cairo_move_to(cr, 44, 88);
-    cairo_line_to(cr, 44, 98);
+    cairo_line_to(cr, 44, 94);
     cairo_move_to(cr, 56, 88);
-    cairo_line_to(cr, 56, 98);
+    cairo_line_to(cr, 56, 94);
     stroke(cr, kRope, 5.0);
     glint(cr, 30, 48, 34, 70, -1, 1.8);
 }
@@ -195,7 +195,7 @@ void drawBucket(cairo_t* cr) {
 
 // A big barbed fish hook with an eye and a twist of line.
 void drawFishHook(cairo_t* cr) {
-    cairo_move_to(cr, 58, 16);
+    cairo_move_to(cr, 58, 20);
     cairo_line_to(cr, 58, 64);
     cairo_curve_to(cr, 58, 90, 24, 92, 24, 66);
     cairo_line_to(cr, 26, 52);
@@ -208,12 +208,12 @@ void drawFishHook(cairo_t* cr) {
     shade(cr, kSteel, 22, 44, 34, 60);
     outline(cr, 2.0);
     // Eye and the line tied on.
-    ellipse(cr, 58, 12, 7, 7);
+    ellipse(cr, 58, 16, 6, 6);
     stroke(cr, pal::kInk, 8.0);
-    ellipse(cr, 58, 12, 7, 7);
+    ellipse(cr, 58, 16, 6, 6);
     stroke(cr, kSteel, 4.0);
-    cairo_move_to(cr, 62, 8);
-    cairo_curve_to(cr, 72, 2, 80, 14, 94, 6);
+    cairo_move_to(cr, 62, 12);
+    cairo_curve_to(cr, 70, 6, 78, 16, 90, 10);
     stroke(cr, pal::kPaperShade, 2.4);
     glint(cr, 55, 24, 55, 56, 0, 1.4);
 }
