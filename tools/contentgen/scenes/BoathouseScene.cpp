@@ -702,17 +702,20 @@ bool writeLapping(const std::string& folder, const std::string& fileName) {
     {
         ContextPtr cr = makeContext(sprite.get());
         cairo_t* c = cr.get();
-        cairo_move_to(c, 4, 8);
-        cairo_curve_to(c, 40, 2, 90, 12, 146, 6);
-        setSourceRgb(c, rgbHex(0xe8ebe2), 0.85);
-        cairo_set_line_width(c, 4);
+        // A broken, scalloped line of foam over a thin sheet of water.
+        cairo_move_to(c, 6, 10);
+        for (int i = 0; i < 7; ++i) cairo_rel_curve_to(c, 6, -5 + (i % 2) * 2, 14, -5, 20, (i % 3) - 1);
+        setSourceRgb(c, rgbHex(0xe8ebe2), 0.7);
+        cairo_set_line_width(c, 2.5);
         cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(c);
-        cairo_move_to(c, 14, 12);
-        cairo_curve_to(c, 50, 8, 100, 15, 136, 10);
-        setSourceRgb(c, rgbHex(0xc8d0c6), 0.6);
-        cairo_set_line_width(c, 2);
-        cairo_stroke(c);
+        cairo_move_to(c, 10, 12);
+        cairo_curve_to(c, 50, 14, 100, 15, 140, 12);
+        cairo_line_to(c, 140, 15);
+        cairo_curve_to(c, 100, 16, 50, 16, 10, 15);
+        cairo_close_path(c);
+        setSourceRgb(c, kSeaGrey, 0.5);
+        cairo_fill(c);
     }
     if (!writePng(sprite.get(), folder + "Foam.png")) return false;
     TiXmlDocument doc;
@@ -742,7 +745,7 @@ bool writeLapping(const std::string& folder, const std::string& fileName) {
             key.SetAttribute("Type", 0);
             std::snprintf(number, sizeof number, "%.1f", 20.0 - reach * 6);
             key.SetAttribute("x", number);
-            std::snprintf(number, sizeof number, "%.1f", 14.0 + reach * 14);
+            std::snprintf(number, sizeof number, "%.1f", 4.0 + reach * 10);
             key.SetAttribute("y", number);
             key.SetAttribute("z", 1);
             key.SetAttribute("ScaleX", int(70 + reach * 40));
@@ -751,7 +754,7 @@ bool writeLapping(const std::string& folder, const std::string& fileName) {
             key.SetAttribute("Red", 255);
             key.SetAttribute("Green", 255);
             key.SetAttribute("Blue", 255);
-            key.SetAttribute("Alpha", int(40 + reach * 200));
+            key.SetAttribute("Alpha", int(30 + reach * 150));
             object.InsertEndChild(key);
         }
         scene.InsertEndChild(object);
