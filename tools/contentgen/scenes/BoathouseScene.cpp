@@ -515,7 +515,7 @@ void brokenChain(cairo_t* cr) {
     fillRect(cr, rx - 6, ry - 20, 12, 8, rgbHex(0x2c2926));
     // Links hanging down, alternately face on and edge on.
     double y = ry + 14;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const double x = rx + std::sin(i * 0.35) * 4;
         cairo_save(cr);
         cairo_translate(cr, x, y + 9);
@@ -540,9 +540,12 @@ void brokenChain(cairo_t* cr) {
     setSourceRgb(cr, rgbHex(0x2c2926));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    // Pieces of it on the floor below.
+}
+
+// The pieces of the chain that lie on the shingle under the boat.
+void chainPieces(cairo_t* cr) {
     for (int i = 0; i < 9; ++i) {
-        const double x = 860 + i * 13 + (i % 3) * 4, yy = 548 + std::sin(i * 1.3) * 8;
+        const double x = 724 + i * 12 + (i % 3) * 4, yy = 488 + std::sin(i * 1.3) * 6;
         cairo_save(cr);
         cairo_translate(cr, x, yy);
         cairo_rotate(cr, i * 0.7);
@@ -666,8 +669,9 @@ void paintBoathouse(cairo_t* cr) {
     slipway(cr);
     winch(cr);
     sailcloth(cr);
-    rowingBoat(cr);
     brokenChain(cr);
+    rowingBoat(cr);
+    chainPieces(cr);
     clutter(cr);
     // Cold morning air hanging under the roof and in the doorway.
     fogBank(cr, 180, 330, kMorning, 0.16, 0xB0A0);
