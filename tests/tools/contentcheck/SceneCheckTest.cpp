@@ -212,3 +212,29 @@ TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReport
 }
 
 }  // namespace
+
+// The boathouse waits for chapter two's story; given the step that story will
+// add, it must pass every rule the played scenes pass, and hiding one of its
+// goals behind the planks in front must be caught like any other.
+TEST(SceneCheck, TheBoathouseIsFairOnceAStoryStepPlaysIt) {
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    const std::string step =
+        "<Screen type=\"scene\" sceneId=\"6\" configPath=\"content/config/scene/06_Boathouse/\" "
+        "itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" itemRendererConf=\"ItemRenderers.xml\"/>";
+    replaceFirst(dir.at("content/config/GameFlow.xml"), "<Screen type=\"scene\"", step + "\n  <Screen type=\"scene\"");
+    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
+
+    const std::string boathouse = "content/images/scenes/06_Boathouse/Scene.xml";
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(dir.at(boathouse).c_str()));
+    TiXmlElement* shackle = itemNamed(doc, "shackle_1");
+    const TiXmlElement* planks = itemNamed(doc, "front_planks");
+    ASSERT_TRUE(shackle && planks);
+    shackle->SetAttribute("x", std::atoi(planks->Attribute("x")) + 120);
+    shackle->SetAttribute("y", std::atoi(planks->Attribute("y")) + 40);
+    ASSERT_TRUE(doc.SaveFile(dir.at(boathouse).c_str()));
+    const std::vector<std::string> problems = sceneProblems(dir);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("item hidden by the items above it: shackle_1 of " + boathouse, 0), 0u) << problems[0];
+}

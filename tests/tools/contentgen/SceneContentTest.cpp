@@ -209,6 +209,12 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
     // After closing it is still warm, by candle and embers, but far darker.
     EXPECT_GT(warmth("05_AnchorAfterHours"), warmth("01_Docks"));
     EXPECT_LT(brightness("05_AnchorAfterHours"), 0.7 * brightness("02_Pub"));
+    // The boathouse's cold morning is the coolest and greenest of the first visits.
+    auto greenness = [&](const char* folder) { return stats.at(folder).g / stats.at(folder).r; };
+    for (const char* other : {"01_Docks", "02_Pub", "03_Shoreline"}) {
+        EXPECT_LT(warmth("06_Boathouse"), warmth(other)) << other;
+        EXPECT_GT(greenness("06_Boathouse"), greenness(other)) << other;
+    }
 }
 
 const ScenePlan& sceneNumbered(int id) {

@@ -54,8 +54,8 @@ void paintAnyObject(cairo_t* cr, const char* id, double x, double y, double side
 }  // namespace
 
 std::vector<const ScenePlan*> chapterOneScenes() {
-    return {&docksScene(),           &pubScene(),       &shorelineScene(), &harbourOfficeScene(),
-            &anchorAfterHoursScene(), &ironmongerScene()};
+    return {&docksScene(),           &pubScene(),       &shorelineScene(),  &harbourOfficeScene(),
+            &anchorAfterHoursScene(), &boathouseScene(), &ironmongerScene()};
 }
 
 CroppedImage cropToDrawing(cairo_surface_t* surface, int originX, int originY) {

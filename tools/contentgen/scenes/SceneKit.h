@@ -78,6 +78,7 @@ const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
 const ScenePlan& harbourOfficeScene();
 const ScenePlan& anchorAfterHoursScene();
+const ScenePlan& boathouseScene();
 const ScenePlan& ironmongerScene();
 // The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();

@@ -13,6 +13,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addTaproomObjects(all);
         addIronmongeryObjects(all);
         addOfficeObjects(all);
+        addBoathouseObjects(all);
         return all;
     }();
     return objects;
