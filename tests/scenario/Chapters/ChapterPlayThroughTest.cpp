@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,13 @@ PlayerProfile* placeDetective(const ChapterSpan& span) {
     profile->progressValue = span.firstStep;
     profile->completedSteps = span.completedStepsBefore();
     profile->gameStarted = span.firstStep > 0;
+    // The casebook read as far as the chapters before opened it.
+    const GameFlow& flow = GameFlow::instance();
+    for (int i = 0; i < span.firstStep; ++i) {
+        const GameFlowStep& step = *flow.getStep(i);
+        if (step.type == "journal" && step.attributes.has("advance"))
+            profile->journalEntry = std::max(profile->journalEntry, step.attributes.number("advance"));
+    }
     GameFlow::instance().setProgressValue(span.firstStep);
     return profile;
 }
