@@ -21,7 +21,7 @@ const char* const kFiles[] = {
     "content/images/menus/MiniGamesMenu/Coming.png", "content/images/story/HarbourGazette.jpg",
     "content/images/story/HarbourDawn.jpg",
     // The likenesses the puzzles menu replays (their pictures are catalogued).
-    "content/config/minigames/dolldressing/1_4.xml",
+    "content/config/minigames/dolldressing/1_4.xml", "content/config/minigames/dolldressing/2_4.xml",
     // The route puzzles' town map.
     "content/config/minigames/path/points.xml",
 };
@@ -53,7 +53,8 @@ const char* const kLabelIds[] = {
     "INTRO_TEXT_1", "INTRO_TEXT_2", "INTRO_TEXT_3",
     // One tutorial per puzzle folder (chapter_number)
     "MINIGAME_TUTORIAL_1_1", "MINIGAME_TUTORIAL_1_2", "MINIGAME_TUTORIAL_1_2_ORDER", "MINIGAME_TUTORIAL_1_3", "MINIGAME_TUTORIAL_1_5",
-    "MINIGAME_TUTORIAL_2_1", "MINIGAME_TUTORIAL_2_1_FOOTPRINTS", "MINIGAME_TUTORIAL_2_2", "MINIGAME_TUTORIAL_2_3", "MINIGAME_TUTORIAL_2_5",
+    "MINIGAME_TUTORIAL_2_1", "MINIGAME_TUTORIAL_2_1_FOOTPRINTS", "MINIGAME_TUTORIAL_2_2", "MINIGAME_TUTORIAL_2_3",
+    "MINIGAME_TUTORIAL_2_4", "MINIGAME_TUTORIAL_2_5",
     "MINIGAME_TUTORIAL_3_1", "MINIGAME_TUTORIAL_3_2", "MINIGAME_TUTORIAL_3_3", "MINIGAME_TUTORIAL_3_4",
     "MINIGAME_TUTORIAL_4_1", "MINIGAME_TUTORIAL_4_2", "MINIGAME_TUTORIAL_4_3", "MINIGAME_TUTORIAL_4_4",
     "MINIGAME_TUTORIAL_5_1", "MINIGAME_TUTORIAL_5_2", "MINIGAME_TUTORIAL_5_3", "MINIGAME_TUTORIAL_5_4",

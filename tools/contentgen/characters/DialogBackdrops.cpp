@@ -227,6 +227,194 @@ void harbourOffice(cairo_t* cr) {
     glow(cr, 540, 380, 24, pal::kCandle, 0.9);
 }
 
+// The old boathouse: stone walls, the sea doors open on grey water and the
+// lighthouse beyond, a boat on trestles in the gloom.
+void boathouse(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0xB0A7u, kW, kH);
+    // The sea doors: grey morning water and the lighthouse on its rock.
+    cairo_rectangle(cr, 560, 60, 380, 400);
+    setSourceRgb(cr, rgbHex(0x9aa6a8));
+    cairo_fill(cr);
+    verticalGradient(cr, 300, 460, mixRgb(pal::kSlateBlue, rgbHex(0x9aa6a8), 0.4), pal::kSlateBlue);
+    cairo_rectangle(cr, 826, 120, 26, 150);
+    setSourceRgb(cr, pal::kPaper);
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    glow(cr, 839, 112, 70, pal::kCandle, 0.55);
+    fog(cr, 0xF0Bu, 200, 320, 0.25);
+    for (double x : {560.0, 940.0}) inkLine(cr, x, 60, x, 470, 18);
+    inkLine(cr, 550, 60, 950, 60, 22);
+    // The boat on its trestles, keel towards us.
+    cairo_move_to(cr, 80, 360);
+    cairo_curve_to(cr, 200, 440, 380, 440, 500, 360);
+    cairo_line_to(cr, 470, 330);
+    cairo_line_to(cr, 110, 330);
+    cairo_close_path(cr);
+    setSourceRgb(cr, mixRgb(pal::kWood, pal::kBottleGreen, 0.3));
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double x : {150.0, 420.0}) inkLine(cr, x, 400, x - 30 + (x > 300 ? 60 : 0), 470, 6);
+    // The slipway's planks.
+    verticalGradient(cr, 470, kH, mixRgb(pal::kWoodDark, pal::kInk, 0.2), pal::kInk);
+    for (int i = 0; i < 10; ++i) inkLine(cr, 0, 480 + i * 10.0 + i * i * 1.2, kW, 480 + i * 10.0 + i * i * 1.2, 1.2, 0.4);
+}
+
+// Caleb Rusk's shop: the board of hooks hung with keys and tags, drawers of
+// nails, lamps and kettles from the beams, the counter and its vice.
+void ironmonger(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0x1C07u, kW, kH);
+    // The key board: rows of hooks, each with a key and a round card tag.
+    cairo_rectangle(cr, 90, 90, 420, 300);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 7; ++col) {
+            const double x = 120 + col * 56, y = 110 + row * 70;
+            inkLine(cr, x, y, x, y + 14, 2);
+            cairo_rectangle(cr, x - 3, y + 14, 6, 26);
+            setSourceRgb(cr, pal::kBrass);
+            cairo_fill(cr);
+            cairo_arc(cr, x + 14, y + 44, 9, 0, 2 * M_PI);
+            setSourceRgb(cr, pal::kPaper);
+            cairo_fill_preserve(cr);
+            setSourceRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+    // Drawers with brass label plates on the right.
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const double x = 600 + col * 94, y = 90 + row * 60;
+            cairo_rectangle(cr, x, y, 88, 54);
+            setSourceRgb(cr, pal::kWoodDark);
+            cairo_fill_preserve(cr);
+            setSourceRgb(cr, pal::kInk);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, x + 30, y + 12, 28, 12);
+            setSourceRgb(cr, pal::kBrass);
+            cairo_fill(cr);
+        }
+    // Lamps and a kettle hanging from the beam.
+    inkLine(cr, 0, 40, kW, 40, 16);
+    for (double x : {540.0, 700.0, 860.0}) inkLine(cr, x, 40, x, 70, 2);
+    motif::bottle(cr, 690, 60, 20, 36, pal::kBrass);
+    glow(cr, 540, 80, 200, pal::kCandleGlow, 0.35);
+    glow(cr, 540, 80, 20, pal::kCandle, 0.9);
+    // The counter.
+    cairo_rectangle(cr, 0, 460, kW, 130);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill(cr);
+    inkLine(cr, 0, 462, kW, 462, 3);
+    cairo_rectangle(cr, 760, 400, 90, 60);
+    setSourceRgb(cr, pal::kInkSoft);
+    cairo_fill(cr);
+}
+
+// The quay at night: gas lamps in pools of light, a steamer's portholes, the
+// Kestrel office's lit window on Pier Four.
+void docksNight(cairo_t* cr) {
+    verticalGradient(cr, 0, 420, rgbHex(0x141a2a), rgbHex(0x2a3040));
+    verticalGradient(cr, 420, kH, rgbHex(0x10141e), rgbHex(0x06080c));
+    const ValueNoise noise(0xD0C6u);
+    for (int i = 0; i < 60; ++i) {
+        cairo_arc(cr, kW * noise.hash(i, 1), 220 * noise.hash(i, 2), 1.2, 0, 2 * M_PI);
+        setSourceRgb(cr, pal::kPaper, 0.6);
+        cairo_fill(cr);
+    }
+    // The steamer's hull along the quay, its portholes lit.
+    cairo_rectangle(cr, 40, 300, 560, 110);
+    setSourceRgb(cr, rgbHex(0x0c0e14));
+    cairo_fill(cr);
+    inkLine(cr, 200, 300, 200, 120, 6);
+    inkLine(cr, 420, 300, 420, 140, 6);
+    for (int p = 0; p < 9; ++p) {
+        cairo_arc(cr, 80 + p * 58, 340, 7, 0, 2 * M_PI);
+        setSourceRgb(cr, pal::kCandle, 0.9);
+        cairo_fill(cr);
+    }
+    // The Kestrel office: a shed on the pier with one lit window.
+    cairo_rectangle(cr, 680, 250, 240, 170);
+    setSourceRgb(cr, rgbHex(0x1a1c24));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 740, 300, 70, 60);
+    setSourceRgb(cr, pal::kCandle, 0.85);
+    cairo_fill(cr);
+    glow(cr, 775, 330, 150, pal::kCandleGlow, 0.3);
+    // The planks, wet and shining, and a gas lamp.
+    verticalGradient(cr, 470, kH, rgbHex(0x2a2018), rgbHex(0x0c0a08));
+    for (int i = 0; i < 14; ++i) inkLine(cr, 0, 480 + i * 22.0 + i * i * 0.8, kW, 480 + i * 22.0 + i * i * 0.8, 1.5, 0.6);
+    inkLine(cr, 600, 560, 600, 180, 7);
+    cairo_rectangle(cr, 582, 150, 36, 40);
+    setSourceRgb(cr, pal::kCandle, 0.95);
+    cairo_fill(cr);
+    glow(cr, 600, 170, 260, pal::kCandleGlow, 0.45);
+    glow(cr, 600, 560, 160, pal::kCandleGlow, 0.2);
+    fog(cr, 0xF0Cu, 380, 560, 0.12);
+}
+
+// The Kestrel Line's counting room at night: the clerk's high desk, the board
+// of sailings, the strongroom door and the crest on the frosted glass.
+void kestrelOffice(cairo_t* cr) {
+    paintGround(cr, Ground::DarkStudy, 0x4E57u, kW, kH);
+    // The board of sailings.
+    cairo_rectangle(cr, 80, 80, 360, 240);
+    setSourceRgb(cr, rgbHex(0x24302a));
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kWoodDark);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    for (int r = 0; r < 6; ++r) inkLine(cr, 100, 110 + r * 34, 300 + 30 * ((r * 7) % 3), 110 + r * 34, 3);
+    cairo_set_source_rgba(cr, 0.9, 0.9, 0.85, 0.6);
+    for (int r = 0; r < 6; ++r) {
+        cairo_move_to(cr, 104, 104 + r * 34);
+        cairo_line_to(cr, 250 + 40 * ((r * 5) % 3), 104 + r * 34);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // The strongroom door: squat iron, rivets round its edge.
+    cairo_rectangle(cr, 520, 110, 200, 300);
+    setSourceRgb(cr, rgbHex(0x3a3c40));
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 10; ++i)
+        for (double x : {534.0, 706.0}) {
+            cairo_arc(cr, x, 126 + i * 28, 4, 0, 2 * M_PI);
+            setSourceRgb(cr, pal::kInkSoft);
+            cairo_fill(cr);
+        }
+    cairo_arc(cr, 620, 260, 30, 0, 2 * M_PI);
+    setSourceRgb(cr, pal::kBrassDark);
+    cairo_fill(cr);
+    // The door to the pier: frosted glass with the kestrel crest.
+    cairo_rectangle(cr, 790, 90, 170, 320);
+    setSourceRgb(cr, rgbHex(0xb8c0c0));
+    cairo_fill(cr);
+    cairo_move_to(cr, 835, 210);
+    cairo_curve_to(cr, 855, 230, 865, 232, 875, 220);
+    cairo_curve_to(cr, 885, 232, 895, 230, 915, 210);
+    cairo_line_to(cr, 875, 250);
+    cairo_close_path(cr);
+    setSourceRgb(cr, pal::kBrass);
+    cairo_fill(cr);
+    // The clerk's desk and its lamp.
+    cairo_rectangle(cr, 0, 470, kW, 120);
+    setSourceRgb(cr, pal::kWood);
+    cairo_fill(cr);
+    inkLine(cr, 0, 472, kW, 472, 3);
+    glow(cr, 300, 400, 260, pal::kCandleGlow, 0.4);
+    glow(cr, 300, 400, 24, pal::kCandle, 0.9);
+}
+
 void shore(cairo_t* cr) {
     verticalGradient(cr, 0, 330, rgbHex(0x8e9a9c), rgbHex(0xcfc6b0));
     verticalGradient(cr, 330, 470, mixRgb(pal::kSlateBlue, rgbHex(0x8e9a9c), 0.4), pal::kSlateBlue);
@@ -317,7 +505,9 @@ bool writeDialogBackdrops(const std::string& contentRoot) {
         void (*paint)(cairo_t*);
     };
     const Place places[] = {{"Docks.jpg", docks},         {"Pub.jpg", pub},     {"PubAfterClosing.jpg", pubAfterClosing},
-                           {"HarbourOffice.jpg", harbourOffice}, {"Shore.jpg", shore}, {"Study.jpg", study}};
+                           {"HarbourOffice.jpg", harbourOffice}, {"Shore.jpg", shore}, {"Study.jpg", study},
+                           {"Boathouse.jpg", boathouse}, {"Ironmonger.jpg", ironmonger}, {"DocksNight.jpg", docksNight},
+                           {"KestrelOffice.jpg", kestrelOffice}};
     if (!makeDirectories(contentRoot + "/images/dialogs")) return false;
     for (const Place& place : places) {
         SurfacePtr surface = makeSurface(kW, kH);

@@ -1,6 +1,7 @@
 // The memory puzzle's cards: a strip of ten frames of a card turning over
 // (flat back to open face), the highlighted back, and a strip of ten pictures
-// the open face shows. Three sets, each with its own back and its own pictures.
+// the open face shows. Three sets, each with its own back and its own pictures:
+// drawn objects, or (the ironmonger's board) key tags.
 #include <cmath>
 #include <string>
 
@@ -37,14 +38,82 @@ struct CardSet {
     uint32_t seed;
     Rgb pictureGround;
     const char* pictures[kPictureCount];  // drawn-object ids, one per picture number
+    // Paints picture `number` into the 112-pixel square at (x, 0) instead of a
+    // drawn object; null for object pictures.
+    void (*paintOwnPicture)(cairo_t* cr, double x, int number) = nullptr;
 };
+
+// One of the ironmonger's card tags: a round tag on its string, a key of its own
+// bow and bit beside it, and the door it opens written on the card.
+void paintKeyTag(cairo_t* cr, double x, int number) {
+    static const char* const kDoors[kPictureCount] = {"Anchor", "Chapel", "Mill",   "Quay 3", "Bakery",
+                                                      "Ropery", "School", "Custom", "Stable", "Lamp Rm"};
+    static const Rgb kCards[] = {rgbHex(0xf0e2c0), rgbHex(0xe8d0a8), rgbHex(0xd8e0c8)};
+    const double tx = x + 62, ty = 64, r = 30;
+    // The key, hanging behind the tag: its bow at the top, the bit below.
+    const double kx = x + 28, top = 14;
+    cairo_set_line_width(cr, 5);
+    setSourceRgb(cr, pal::kBrassDark);
+    switch (number % 5) {
+        case 0: cairo_arc(cr, kx, top + 12, 10, 0, 2 * M_PI); break;
+        case 1:
+            for (int leaf = 0; leaf < 3; ++leaf) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, kx + 7 * std::cos(leaf * 2.1 - 1.57), top + 12 + 7 * std::sin(leaf * 2.1 - 1.57), 6, 0,
+                          2 * M_PI);
+            }
+            break;
+        case 2:
+            cairo_move_to(cr, kx, top);
+            cairo_line_to(cr, kx + 11, top + 12);
+            cairo_line_to(cr, kx, top + 24);
+            cairo_line_to(cr, kx - 11, top + 12);
+            cairo_close_path(cr);
+            break;
+        case 3: cairo_rectangle(cr, kx - 10, top + 2, 20, 20); break;
+        default:
+            cairo_save(cr);
+            cairo_translate(cr, kx, top + 12);
+            cairo_scale(cr, 1.4, 0.8);
+            cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
+            cairo_restore(cr);
+            break;
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, kx, top + 24);
+    cairo_line_to(cr, kx, top + 86);
+    cairo_stroke(cr);
+    // Two bit patterns: the teeth of the key differ between the halves of the set.
+    const int teeth = number < 5 ? 2 : 3;
+    for (int t = 0; t < teeth; ++t) {
+        cairo_rectangle(cr, kx, top + 70 - t * 9, 9 + 4 * ((t + number) % 2), 6);
+        cairo_fill(cr);
+    }
+    // The string from the key's bow to the tag's eyelet.
+    cairo_move_to(cr, kx + 6, top + 18);
+    cairo_curve_to(cr, kx + 20, top + 30, tx - 20, ty - 30, tx - r * 0.6, ty - r * 0.6);
+    setSourceRgb(cr, pal::kInkSoft, 0.8);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // The tag: a round card with a brass-rimmed eyelet and the door's name.
+    cairo_arc(cr, tx, ty, r, 0, 2 * M_PI);
+    setSourceRgb(cr, kCards[number % 3]);
+    cairo_fill_preserve(cr);
+    setSourceRgb(cr, pal::kInk, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, tx - r * 0.55, ty - r * 0.55, 4, 0, 2 * M_PI);
+    setSourceRgb(cr, pal::kBrass);
+    cairo_fill(cr);
+    paintTextCentred(cr, kHandFace, 13, kDoors[number], tx + 2, ty + 4, pal::kInk, 0.9);
+    paintTextCentred(cr, kPrintFace, 11, std::to_string(number + 1).c_str(), tx + 2, ty + 18, pal::kOxblood, 0.8);
+}
 
 const CardSet kCardSets[] = {
     {"5_2_memory", scaleRgb(pal::kSepia, 0.85), BackPattern::Rings, 0x52A, rgbHex(0xe6ddc8),
      {"anchor", "compass", "fish", "rope_coil", "seashell", "telescope", "sextant", "ship_in_bottle", "ships_wheel",
       "crab"}},
-    {"2_3_memory", pal::kBottleGreen, BackPattern::Stripes, 0x23A, rgbHex(0xeee0c0),
-     {"top_hat", "glove", "spectacles", "pocket_watch", "ring", "umbrella", "pipe", "key", "padlock", "bell"}},
+    {"2_3_memory", pal::kBottleGreen, BackPattern::Stripes, 0x23A, rgbHex(0xeee0c0), {}, paintKeyTag},
     {"1_1_memory", pal::kOxblood, BackPattern::Lattice, 0x11A, rgbHex(0xf2e4c4),
      {"book", "letter", "quill", "inkwell", "candle", "magnifying_glass", "hourglass", "chess_knight", "teapot",
       "teacup"}},
@@ -198,8 +267,12 @@ void paintPicture(cairo_t* cr, const CardSet& set, int number) {
     cairo_set_source(cr, vignette);
     cairo_paint(cr);
     cairo_pattern_destroy(vignette);
-    paintContactShadow(cr, x + 58, 64, 40, 34, 0.3);
-    paintObject(cr, set.pictures[number], x + 8, 6, 96);
+    if (set.paintOwnPicture) {
+        set.paintOwnPicture(cr, x, number);
+    } else {
+        paintContactShadow(cr, x + 58, 64, 40, 34, 0.3);
+        paintObject(cr, set.pictures[number], x + 8, 6, 96);
+    }
     cairo_rectangle(cr, x + 3.5, 3.5, kPictureSide - 7, kPictureSide - 7);
     setSourceRgb(cr, set.binding, 0.55);
     cairo_set_line_width(cr, 1.0);
