@@ -12,29 +12,33 @@
 #include <vector>
 
 #include "engine/gui/MenuButton.h"
-#include "game/menus/CreditsScreen.h"
 #include "engine/gui/MessageQuestionDialogSimple.h"
 #include "engine/gui/StaticImageButton.h"
 #include "engine/save/PlayerProfile.h"
 #include "engine/save/PlayerProfiles.h"
 #include "game/flow/GameFlow.h"
+#include "game/menus/CreditsScreen.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MiniGameSlots.h"
 #include "game/menus/MiniGamesMenu.h"
 #include "game/menus/QuitDialogScreen.h"
+#include "tests/scenario/ChainPiecesStepPlayer.h"
+#include "tests/scenario/Chapters/ChapterSpan.h"
 #include "tests/scenario/DialogStepPlayer.h"
-#include "tests/scenario/FingerCompareStepPlayer.h"
-#include "tests/scenario/FingerOrderStepPlayer.h"
 #include "tests/scenario/DressTheDollStepPlayer.h"
+#include "tests/scenario/FingerCompareStepPlayer.h"
+#include "tests/scenario/FingerFinderStepPlayer.h"
+#include "tests/scenario/FingerOrderStepPlayer.h"
+#include "tests/scenario/FootprintsStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/JournalStepPlayer.h"
 #include "tests/scenario/LetterPuzzleStepPlayer.h"
 #include "tests/scenario/MemoryStepPlayer.h"
+#include "tests/scenario/PathfindingStepPlayer.h"
 #include "tests/scenario/PotionStepPlayer.h"
 #include "tests/scenario/SceneStepPlayer.h"
 #include "tests/scenario/StaticScreenStepPlayer.h"
 #include "tests/scenario/StoryPlayer.h"
-#include "tests/scenario/Chapters/ChapterSpan.h"
 #include "tests/support/FileBytes.h"
 
 namespace {
@@ -71,6 +75,11 @@ const std::map<std::string, std::vector<std::string>> kPlayersOfStep = {
     {"MgFingerCompare", {"print comparison"}},
     {"MgFingerOrder", {"finger order"}},
     {"MgDressTheDoll", {"likeness"}},
+    {"MgFootprints", {"footprints"}},
+    {"MgPathfinding", {"route on the town map"}},
+    {"MgPathFinding2", {"route on the town map"}},
+    {"MgChainPieces", {"chain pieces"}},
+    {"MgFingerFinder2", {"powder on the prints"}},
     {"journal", {"journal"}},
     {"Diary", {"journal"}},
     {"StaticImageScreen", {"static screen"}},
@@ -224,6 +233,10 @@ void playChapter(int chapter) {
     story.add(std::make_unique<FingerCompareStepPlayer>());
     story.add(std::make_unique<FingerOrderStepPlayer>());
     story.add(std::make_unique<DressTheDollStepPlayer>());
+    story.add(std::make_unique<FootprintsStepPlayer>());
+    story.add(std::make_unique<PathfindingStepPlayer>());
+    story.add(std::make_unique<ChainPiecesStepPlayer>());
+    story.add(std::make_unique<FingerFinderStepPlayer>());
     story.add(std::make_unique<JournalStepPlayer>());
     story.add(std::make_unique<StaticScreenStepPlayer>());
     story.add(std::make_unique<CreditsStepPlayer>());
@@ -297,5 +310,6 @@ void playChapter(int chapter) {
 }
 
 TEST(Chapter, One) { playChapter(1); }
+TEST(Chapter, Two) { playChapter(2); }
 
 }  // namespace
