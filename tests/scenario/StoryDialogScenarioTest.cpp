@@ -35,7 +35,7 @@ TEST(StoryDialogScenario, NewGameOpensTheFirstDialogAndItsClicksLeadToTheNextSte
     EXPECT_FALSE(screen->isOverlay());
     const Dialog& dialog = *screen->getDialog();
     ASSERT_NE(dialog.getBackground(), nullptr);
-    ASSERT_EQ(dialog.getCharacters().size(), 5u);
+    ASSERT_EQ(dialog.getCharacters().size(), 7u) << "everyone in Characters.xml, chapter two's people too";
 
     int lines = 0;
     for (int guard = 0; guard < 40 && game.find<DialogScreen>() == screen; ++guard) {
