@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "game/minigames/deflector/MgDeflector.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerorder/MgFingerOrder.h"
@@ -28,6 +29,7 @@ const PuzzleClass kClasses[] = {
     {"MgFingerCompare", build<MgFingerCompare>},
     {"MgFingerOrder", build<MgFingerOrder>},
     {"MgDressTheDoll", nullptr, buildDescribed<MgDressTheDoll>},
+    {"MgDeflector", build<MgDeflector>},
 };
 }  // namespace
 
