@@ -11,4 +11,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addFingerCompareRecipes(registry);
     addFingerOrderRecipes(registry);
     addLikenessRecipes(registry);
+    addDeflectorRecipes(registry);
 }

@@ -11,3 +11,4 @@ void addTilePuzzleRecipes(RecipeRegistry& registry);
 void addFingerCompareRecipes(RecipeRegistry& registry);
 void addFingerOrderRecipes(RecipeRegistry& registry);
 void addLikenessRecipes(RecipeRegistry& registry);
+void addDeflectorRecipes(RecipeRegistry& registry);
