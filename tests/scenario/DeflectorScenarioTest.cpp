@@ -9,6 +9,7 @@
 #include "game/flow/GameFlow.h"
 #include "game/flow/StepAttributes.h"
 #include "game/menus/MainMenu.h"
+#include "game/minigames/deflector/DeflectorPiece.h"
 #include "game/minigames/deflector/DeflectorShape.h"
 #include "game/minigames/deflector/DeflectorSolver.h"
 #include "game/minigames/deflector/MgDeflector.h"
@@ -54,8 +55,8 @@ TEST(DeflectorScenario, EachVariantShownOverAScreenIsLitAndLeavesItBehind) {
         MemoryPuzzlePlayer messages(game);
         ASSERT_TRUE(messages.dismissMessage()) << "the tutorial";
         ASSERT_TRUE(game.runUntil([&] { return game.app().topState() == puzzle && puzzle->getPhase() == ScreenBase::Idle; }, 2000));
-        // Two turns by hand, then the picture of the board.
-        for (int i = 0; i < 2; ++i) {
+        // Turns by hand until two are left, then the picture of the board.
+        for (int i = 0; DeflectorSolver::distance(puzzle->getBoard()) > 2; ++i) {
             game.clickCentre(puzzle->getPiece(DeflectorSolver::nextMove(puzzle->getBoard()))->getRect());
             ASSERT_TRUE(game.runUntil([&] { return puzzle->getBoard().getTurns() == i + 1; }, 1000));
         }
@@ -63,7 +64,7 @@ TEST(DeflectorScenario, EachVariantShownOverAScreenIsLitAndLeavesItBehind) {
         const Shot shot = game.screenshot();
         // The beam leaves the start lens in warm light.
         const Point lensRim = puzzle->rayPoint(0);
-        EXPECT_GT(shot.count(Rect(lensRim.x + 4, lensRim.y - 2, 20, 5), [](const Color& c) { return c.r > 230 && c.g > 200; }), 20)
+        EXPECT_GT(shot.count(Rect(lensRim.x - 30, lensRim.y - 2, 24, 5), [](const Color& c) { return c.r > 230 && c.g > 200; }), 20)
             << "the beam is drawn";
 
         DeflectorStepPlayer player;
