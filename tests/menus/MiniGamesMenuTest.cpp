@@ -121,7 +121,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         const std::string name = slot.className;
         // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
-                           name == "MgFingerCompare" || (name == "MgDressTheDoll" && slot.buttonId == 1014);
+                           name == "MgFingerCompare" || name == "MgDeflector" ||
+                           (name == "MgDressTheDoll" && slot.buttonId == 1014);
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
             EXPECT_FALSE(puzzle) << slot.buttonId;
@@ -133,7 +134,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_TRUE(game->isReplayMode()) << slot.buttonId;
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
-    EXPECT_EQ(playable, 12);  // three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness
+    // Three memory, two potion, five tile-puzzle tiles, the print comparison, the likeness, two deflectors.
+    EXPECT_EQ(playable, 14);
     // The likeness is handed the file its tile names.
     std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
     auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());
