@@ -4,6 +4,7 @@
 // stops and the glows; chapter five's larger board with its iron obstacles.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/minigames/deflector/DeflectorArt.h"
 #include "tools/contentgen/art/Frames.h"
@@ -122,7 +123,7 @@ void paintLens(cairo_t* cr, double cx, double cy, bool goal) {
     cairo_stroke(cr);
 }
 
-void paintGlow(cairo_t* cr, double cx, double cy, double r) {
+void paintLampGlow(cairo_t* cr, double cx, double cy, double r) {
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     addStop(glow, 0, pal::kCandle, 0.9);
     addStop(glow, 0.45, pal::kCandleGlow, 0.45);
@@ -168,9 +169,57 @@ void paintObstacle(cairo_t* cr, double x, double y) {
     cairo_stroke(cr);
 }
 
+// The puzzles-menu tile: a small board, the beam turned twice into the goal lens.
+Drawing boardTile(int number, bool over) {
+    return [number, over](cairo_t* cr, int w, int h) {
+        if (over) paintGlow(cr, 10, 10, w - 20, h - 20, 8, 10, pal::kCandleGlow, 0.7);
+        paintDropShadow(cr, 12, 12, w - 24, h - 24, 6, 6, 0, 4, 0.6);
+        drawWoodFrame(cr, 12, 12, w - 24, h - 24, 16, 0x7100u + uint32_t(number));
+        SurfacePtr paper = makePaper(w - 56, h - 56, 0x7200u + uint32_t(number));
+        cairo_rectangle(cr, 28, 28, w - 56, h - 56);
+        useMaterial(cr, paper.get(), 28, 28);
+        cairo_fill(cr);
+        const double scale = 0.42, left = w / 2.0 - 2 * kCell * scale, top = 44;
+        cairo_save(cr);
+        cairo_translate(cr, left, top);
+        cairo_scale(cr, scale, scale);
+        cairo_rectangle(cr, 0, 0, 4 * kCell, 3 * kCell);
+        setSourceRgb(cr, mixRgb(pal::kSlateBlue, pal::kInk, 0.62));
+        cairo_fill(cr);
+        const int prisms[4][3] = {{1, 1, 2}, {1, 0, 0}, {2, 2, 1}, {3, 1, 3}};
+        for (const auto& p : prisms) {
+            cairo_save(cr);
+            cairo_translate(cr, p[0] * kCell, p[1] * kCell);
+            paintPrism(cr, 0, p[2], Look::Rest);
+            cairo_restore(cr);
+        }
+        cairo_move_to(cr, -kCell / 2.0, 1.5 * kCell);
+        cairo_line_to(cr, 1.5 * kCell, 1.5 * kCell);
+        cairo_line_to(cr, 1.5 * kCell, 0.5 * kCell);
+        cairo_line_to(cr, 4.5 * kCell, 0.5 * kCell);
+        setSourceRgb(cr, pal::kCandle, 0.95);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+        paintLens(cr, -kCell / 2.0, 1.5 * kCell, false);
+        paintLens(cr, 4.5 * kCell, 0.5 * kCell, true);
+        cairo_restore(cr);
+        const std::string label = std::to_string((number - 1) / 5 + 1) + " - " + std::to_string((number - 1) % 5 + 1);
+        drawLettering(cr, label.c_str(), w / 2.0, h - 38, 24, pal::kInkSoft, pal::kInk);
+        if (over) {
+            cairo_rectangle(cr, 28, 28, w - 56, h - 56);
+            setSourceRgb(cr, pal::kCandle, 0.14);
+            cairo_fill(cr);
+        }
+    };
+}
+
 }  // namespace
 
 void addDeflectorRecipes(RecipeRegistry& registry) {
+    for (const auto& [number, name] : {std::pair<int, const char*>{14, "14"}, {23, "23"}}) {
+        registry.add(std::string("content/images/menus/MiniGamesMenu/") + name + "_N.jpg", sprite(250, 230, boardTile(number, false)));
+        registry.add(std::string("content/images/menus/MiniGamesMenu/") + name + "_O.jpg", sprite(250, 230, boardTile(number, true)));
+    }
     registry.add(kSmall + "Bg.jpg", PictureRecipe{1024, 768, [](cairo_t* cr, int w, int h) {
                                           paintRoom(cr, w, h, 0x3411u, "The Lamp Room Signal");
                                           paintSlateBoard(cr, boardLeft(6), boardTop(5), 6, 5, 0x3412u);
@@ -190,14 +239,14 @@ void addDeflectorRecipes(RecipeRegistry& registry) {
                                                paintLens(cr, GoalLens * kCell + c, c, true);
                                                paintObstacle(cr, Obstacle * kCell, 0);
                                                paintSpark(cr, Spark * kCell + c, c, kSpark / 2.0);
-                                               paintGlow(cr, Glow * kCell + c, c, c);
+                                               paintLampGlow(cr, Glow * kCell + c, c, c);
                                            }});
     registry.add(kSmall + "Holders.jpg", PictureRecipe{kCell, kCell, [](cairo_t* cr, int w, int h) { paintSocket(cr, w / 2.0, h / 2.0); }});
     registry.add(kSmall + "StartLens.jpg", PictureRecipe{kCell, kCell, [](cairo_t* cr, int w, int h) { paintLens(cr, w / 2.0, h / 2.0, false); }});
     registry.add(kSmall + "GoalLens.jpg", PictureRecipe{kCell, kCell, [](cairo_t* cr, int w, int h) { paintLens(cr, w / 2.0, h / 2.0, true); }});
     registry.add(kSmall + "Collisions.jpg", PictureRecipe{kSpark, kSpark, [](cairo_t* cr, int w, int h) { paintSpark(cr, w / 2.0, h / 2.0, w / 2.0); }});
     for (const char* light : {"Light1.jpg", "Light2.jpg"})
-        registry.add(kSmall + light, PictureRecipe{2 * kCell, 2 * kCell, [](cairo_t* cr, int w, int h) { paintGlow(cr, w / 2.0, h / 2.0, w / 2.0); }});
+        registry.add(kSmall + light, PictureRecipe{2 * kCell, 2 * kCell, [](cairo_t* cr, int w, int h) { paintLampGlow(cr, w / 2.0, h / 2.0, w / 2.0); }});
     registry.add(kSmall + "Triangle.jpg", prismStrip(Look::Rest));
     registry.add(kSmall + "TriangleOver.jpg", prismStrip(Look::Lit));
     registry.add(kSmall + "TriangleDown.jpg", prismStrip(Look::Pressed));
