@@ -2,8 +2,8 @@
 // same pictures, and entering the puzzle against decoding its files. The game
 // is booted once, as the scenario tests boot it. CV_BENCH_PUZZLE picks the
 // kind ("MgFingerOrder", the default, "MgFingerCompare", "MgChainPieces",
-// "MgPathfinding", "MgPathFinding2", "MgFootprints" or "MgFingerFinder2"),
-// CV_BENCH_VARIANT its variant (0 unless given).
+// "MgPathfinding", "MgPathFinding2", "MgFootprints", "MgFingerFinder2" or
+// "MgDeflector"), CV_BENCH_VARIANT its variant (0 unless given).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -22,6 +22,8 @@
 #include "engine/render/GLTexture.h"
 #include "game/catalogue/manifest/CatalogueManifest.h"
 #include "game/minigames/chainpieces/MgChainPieces.h"
+#include "game/minigames/deflector/DeflectorArt.h"
+#include "game/minigames/deflector/MgDeflector.h"
 #include "game/minigames/fingercompare/FingerCompareArt.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingercompare/PrintTraits.h"
@@ -109,12 +111,35 @@ void whole(std::vector<Placed>& out, const std::shared_ptr<Texture>& t, int x, i
     out.push_back({t, 0, 0, t->getWidth(), t->getHeight(), x, y});
 }
 
+// The signal board: background, a socket, prism and screw for each deflector, the lenses, the glow and the spark.
+void addDeflectorPictures(std::vector<Placed>& out, const MgDeflector& puzzle) {
+    using namespace DeflectorArt;
+    const std::string folder = "content/images/minigames/3_4_deflector/";
+    whole(out, load(folder + "Bg.jpg"), 0, 0);
+    const auto holder = load(folder + "Holders.jpg"), prisms = load(folder + "Triangle.jpg"), screw = load(folder + "Screw.jpg");
+    const DeflectorBoard& board = puzzle.getBoard();
+    for (int cell = 0; cell < board.cellCount(); ++cell) {
+        if (board.cellAt(cell) != DeflectorBoard::Cell::Deflector) continue;
+        const Point at = puzzle.cellCorner(cell);
+        whole(out, holder, at.x, at.y);
+        out.push_back({prisms, board.orientationAt(cell) * kCell, 0, kCell, kCell, at.x, at.y});
+        whole(out, screw, at.x + (kCell - kScrew) / 2, at.y + (kCell - kScrew) / 2);
+    }
+    const Point rim = puzzle.rayPoint(0);
+    whole(out, load(folder + "Light1.jpg"), rim.x - 3 * kCell / 2, rim.y - kCell);
+    whole(out, load(folder + "StartLens.jpg"), rim.x - kCell, rim.y - kCell / 2);
+    whole(out, load(folder + "GoalLens.jpg"), 700, 300);
+    whole(out, load(folder + "Collisions.jpg"), 500, 300);
+}
+
 // What a frame of the puzzle shows, as plain textures and parts of strips.
 std::vector<Placed> framePictures(MiniGameBase& puzzle) {
     std::vector<Placed> out;
     const auto button = load("content/images/menus/DefBtnN.jpg");
     const auto help = load("content/images/minigames/HelpBtnN.jpg");
-    if (auto* order = dynamic_cast<MgFingerOrder*>(&puzzle)) {
+    if (auto* deflector = dynamic_cast<MgDeflector*>(&puzzle)) {
+        addDeflectorPictures(out, *deflector);
+    } else if (auto* order = dynamic_cast<MgFingerOrder*>(&puzzle)) {
         whole(out, load("content/images/minigames/1_2_fingerprint/Bg.jpg"), 0, 0);
         for (int t = 0; t < FingerOrderBoard::kTiles; ++t) {
             const Point at = MgFingerOrder::placeCorner(order->getBoard().placeOf(t));
@@ -332,6 +357,7 @@ void BM_PuzzleEntry_DecodeBaseline(benchmark::State& state) {
                         : kind() == "MgFingerFinder2"                             ? CatalogueName::FingerFinder2
                                                                                   : CatalogueName::FingerOrder;
     if (kind() == "MgFootprints") own = variant() == 0 ? CatalogueName::Footprints : CatalogueName::VoskRotator;
+    if (kind() == "MgDeflector") own = CatalogueName::Deflector1;
     std::vector<std::string> files;
     for (size_t c = 0; c < kCatalogueCount; ++c) {
         const Catalogue& catalogue = allCatalogues()[c];

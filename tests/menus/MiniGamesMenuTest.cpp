@@ -125,7 +125,7 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         // The likenesses of later chapters have no description file yet.
         const bool known = name == "MgMemory" || name == "MgPotionMixing" || name == "MgLetterPuzzle" ||
                            name == "MgFingerCompare" || name == "MgChainPieces" || name == "MgPathFinding2" ||
-                           name == "MgFootprints" || name == "MgFingerFinder2" ||
+                           name == "MgFootprints" || name == "MgFingerFinder2" || name == "MgDeflector" ||
                            (name == "MgDressTheDoll" && (slot.buttonId == 1014 || slot.buttonId == 1024));
         EXPECT_EQ(MiniGameSlots::canReplay(slot), known) << slot.buttonId;
         if (!known) {
@@ -139,8 +139,8 @@ TEST_F(MiniGamesMenuStage, EveryTileOfAPuzzleTheGameHasReplaysItAndOnlyThose) {
         EXPECT_FALSE(game->isPopOnLeave()) << slot.buttonId;
     }
     // Three memory, two potion, five tile-puzzle tiles, the print comparison, the Anchor's likeness, the chain,
-    // the wheel-tracks route, the rotator, the powder, the likeness on Pier Four.
-    EXPECT_EQ(playable, 17);
+    // the wheel-tracks route, the rotator, the powder, the likeness on Pier Four, two lamp room signals.
+    EXPECT_EQ(playable, 19);
     // The likeness is handed the file its tile names.
     std::unique_ptr<GameState> likeness = MiniGameSlots::createReplay(*MiniGameSlots::byButtonId(1014));
     auto* dressing = dynamic_cast<MgDressTheDoll*>(likeness.get());

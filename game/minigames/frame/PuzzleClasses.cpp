@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/minigames/chainpieces/MgChainPieces.h"
+#include "game/minigames/deflector/MgDeflector.h"
 #include "game/minigames/dressthedoll/MgDressTheDoll.h"
 #include "game/minigames/fingercompare/MgFingerCompare.h"
 #include "game/minigames/fingerfinder/MgFingerFinder2.h"
@@ -38,6 +39,7 @@ const PuzzleClass kClasses[] = {
     {"MgPathfinding", build<MgPathfinding>},
     {"MgPathFinding2", build<MgPathFinding2>},
     {"MgFootprints", build<MgFootprints>},
+    {"MgDeflector", build<MgDeflector>},
 };
 }  // namespace
 

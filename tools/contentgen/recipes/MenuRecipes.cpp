@@ -150,8 +150,8 @@ void addMenuRecipes(RecipeRegistry& r) {
               drawLibraryObject(cr, "padlock", w / 2.0 - 60, h / 2.0 - 66, 120);
           }));
     for (int n = 1; n <= 30; ++n) {
-        // The likeness draws its own tile (LikenessRecipes.cpp).
-        if (n == 4) continue;
+        // The likeness and the deflectors draw their own tiles (LikenessRecipes.cpp, DeflectorRecipes.cpp).
+        if (n == 4 || n == 14 || n == 23) continue;
         char name[8];
         std::snprintf(name, sizeof name, "%02d", n);
         r.add(kMenus + "MiniGamesMenu/" + name + "_N.jpg", sprite(250, 230, puzzleTile(n, false)));

@@ -290,46 +290,6 @@ std::vector<Row> puzzleRows() {
                         motif::portrait(cr, w / 2.0 + 4, 0, w / 2.0 - 4, h, 0x6302u);
                     })});
 
-    // The light ray and its deflectors.
-    for (const auto& [folder, seed] : {std::pair<const char*, uint32_t>{"3_4_deflector", 0x3411u}, {"5_3_deflector", 0x5311u}})
-        rows.push_back({folder, "Bg", 1024, 768, board(Ground::DarkStudy, seed, cloth(Ground::SlateCloth, 0x3401u))});
-    rows.push_back({"3_4_deflector", "Collisions", 64, 64, markerDot(palette::kOxblood, 0.3)});
-    rows.push_back({"3_4_deflector", "FilmMechanism", 240, 120, [](cairo_t* cr, int w, int h) { motif::cog(cr, w * 0.3, h / 2.0, h * 0.45, 12); motif::cog(cr, w * 0.7, h / 2.0, h * 0.35, 9, 0.3); }});
-    rows.push_back({"3_4_deflector", "BottomMechanism", 600, 100, [](cairo_t* cr, int w, int h) { for (int i = 0; i < 5; ++i) motif::cog(cr, 60 + i * (w - 120) / 4.0, h / 2.0, h * 0.42, 10, i); }});
-    rows.push_back({"3_4_deflector", "Holders", 90, 90, [](cairo_t* cr, int w, int h) { motif::screw(cr, w / 2.0, h / 2.0, w * 0.4, 0.4); }});
-    rows.push_back({"3_4_deflector", "Scopes", 200, 80, object("telescope")});
-    rows.push_back({"3_4_deflector", "StartLens", 90, 90, [](cairo_t* cr, int w, int h) { motif::lens(cr, w / 2.0, h / 2.0, w * 0.45); }});
-    rows.push_back({"3_4_deflector", "GoalLens", 90, 90, [](cairo_t* cr, int w, int h) { motif::lens(cr, w / 2.0, h / 2.0, w * 0.45); }});
-    for (const char* light : {"Light1", "Light2"})
-        rows.push_back({"3_4_deflector", light, 256, 16, [](cairo_t* cr, int w, int h) {
-                            cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, h);
-                            addStop(beam, 0, palette::kCandleGlow, 0);
-                            addStop(beam, 0.5, palette::kCandle, 1);
-                            addStop(beam, 1, palette::kCandleGlow, 0);
-                            cairo_rectangle(cr, 0, 0, w, h);
-                            cairo_set_source(cr, beam);
-                            cairo_fill(cr);
-                            cairo_pattern_destroy(beam);
-                        }});
-    rows.push_back({"3_4_deflector", "Triangle", 90, 90, [](cairo_t* cr, int w, int h) {
-                        cairo_move_to(cr, w / 2.0, 8);
-                        cairo_line_to(cr, w - 8, h - 10);
-                        cairo_line_to(cr, 8, h - 10);
-                        cairo_close_path(cr);
-                        cairo_set_source_rgba(cr, 0.75, 0.86, 0.88, 0.8);
-                        cairo_fill_preserve(cr);
-                        setSourceRgb(cr, palette::kBrass);
-                        cairo_set_line_width(cr, 4);
-                        cairo_stroke(cr);
-                    }});
-    rows.push_back({"3_4_deflector", "Screw", 48, 48, [](cairo_t* cr, int w, int h) { motif::screw(cr, w / 2.0, h / 2.0, w * 0.4, 0.8); }});
-    rows.push_back({"5_3_deflector", "Painting", 400, 300, [](cairo_t* cr, int w, int h) {
-                        drawWoodFrame(cr, 0, 0, w, h, 22, 0x5301u);
-                        motif::portrait(cr, 22, 22, w - 44, h - 44, 0x5302u);
-                    }});
-    rows.push_back({"5_3_deflector", "Elements", 600, 120, [](cairo_t* cr, int, int h) {
-                        for (int i = 0; i < 5; ++i) motif::lens(cr, 60 + i * 120, h / 2.0, 44);
-                    }});
 
     // Spot the differences.
     rows.push_back({"4_1_scenediff", "Bg", 1024, 768, board(Ground::DeskWood, 0x4101u, [](cairo_t* cr, int w, int h) {

@@ -15,4 +15,5 @@ void addFinishedPuzzleRecipes(RecipeRegistry& registry) {
     addChainPiecesRecipes(registry);
     addPathfindingRecipes(registry);
     addFootprintsRecipes(registry);
+    addDeflectorRecipes(registry);
 }

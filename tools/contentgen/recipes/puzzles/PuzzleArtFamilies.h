@@ -15,3 +15,4 @@ void addLikenessRecipes(RecipeRegistry& registry);
 void addChainPiecesRecipes(RecipeRegistry& registry);
 void addPathfindingRecipes(RecipeRegistry& registry);
 void addFootprintsRecipes(RecipeRegistry& registry);
+void addDeflectorRecipes(RecipeRegistry& registry);
