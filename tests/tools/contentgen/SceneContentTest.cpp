@@ -199,7 +199,7 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
         warmth[plan->folderName] = stats.r - stats.b;
     }
     // The lamp-lit rooms glow warmer than the foggy docks and the grey shore.
-    for (const char* indoors : {"02_Pub", "07_Ironmonger"})
+    for (const char* indoors : {"02_Pub", "07_Ironmonger", "10_KestrelOffice"})
         for (const char* outdoors : {"01_Docks", "03_Shoreline"}) {
             ASSERT_TRUE(warmth.count(indoors) && warmth.count(outdoors)) << indoors << ", " << outdoors;
             EXPECT_GT(warmth[indoors], warmth[outdoors]) << indoors << " against " << outdoors;

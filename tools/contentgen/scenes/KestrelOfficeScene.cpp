@@ -590,6 +590,35 @@ void deskLamp(cairo_t* cr) {
     ink(cr, 1.6);
 }
 
+// The waste-paper basket by the desk's foot, crumpled drafts in it.
+void wasteBasket(cairo_t* cr) {
+    const double cx = 586, foot = 606;
+    groundShadow(cr, cx + 6, foot, 34, 7, 0.55);
+    const ValueNoise noise(0x10A0);
+    for (int k = 0; k < 4; ++k) {
+        const double px = cx - 18 + k * 12, py = foot - 58 + noise.hash(k, 1) * 6;
+        cairo_arc(cr, px, py, 9 + noise.hash(k, 2) * 3, 0, 2 * M_PI);
+        setSourceRgb(cr, k % 2 ? pal::kPaperShade : pal::kPaper);
+        cairo_fill_preserve(cr);
+        ink(cr, 1.1);
+    }
+    quad(cr, cx - 30, foot - 54, cx + 30, foot - 54, cx + 22, foot, cx - 22, foot);
+    setSourceRgb(cr, rgbHex(0x8a6a3a));
+    cairo_fill_preserve(cr);
+    ink(cr, 1.6);
+    for (int k = 0; k < 7; ++k) {
+        const double t = k / 6.0;
+        cairo_move_to(cr, cx - 30 + 60 * t, foot - 54);
+        cairo_line_to(cr, cx - 22 + 44 * t, foot);
+    }
+    for (int r = 1; r < 5; ++r) {
+        const double y = foot - 54 + r * 11, inset = r * 11 * 8.0 / 54;
+        cairo_move_to(cr, cx - 30 + inset, y);
+        cairo_line_to(cr, cx + 30 - inset, y);
+    }
+    ink(cr, 1.0, 0.55);
+}
+
 void paintOffice(cairo_t* cr) {
     room(cr);
     door(cr);
@@ -601,6 +630,7 @@ void paintOffice(cairo_t* cr) {
     table(cr);
     stove(cr);
     desk(cr);
+    wasteBasket(cr);
     deskLamp(cr);
     // Night: the lamp's warm pool in a dark room, the cold of the window.
     addGlow(cr, 380, 420, 380, kLampGlow, 0.1);
@@ -731,7 +761,7 @@ const ScenePlan& kestrelOfficeScene() {
             {"BILL_SPIKE", "bill_spike", 546, 350, 36, 0, 0.9},
             {"PAPER_KNIFE", "paper_knife", 266, 418, 52, -20, 1.0},
             {"PAPER_KNIFE", "paper_knife", 744, 578, 52, 30, 0.85},
-            {"DESK_SEAL", "desk_seal", 560, 574, 42, 10, 0.85},
+            {"DESK_SEAL", "desk_seal", 414, 580, 42, 10, 0.85},
             {"DESK_SEAL", "desk_seal", 330, 346, 40, 0, 0.9},
             {"STRING_BALL", "string_ball", 610, 446, 30, 0, 0.8},
             {"STRING_BALL", "string_ball", 150, 560, 34, 0, 0.75},
@@ -743,7 +773,7 @@ const ScenePlan& kestrelOfficeScene() {
             {"INKWELL", "inkwell", 900, 135, 30, 0, 0.6},
             {"SPECTACLES", "spectacles", 430, 440, 34, -8, 1.0},
             {"POCKET_WATCH", "pocket_watch", 204, 578, 34, 20, 0.8},
-            {"POCKET_WATCH", "pocket_watch", 790, 300, 28, 0, 0.7},
+            {"POCKET_WATCH", "pocket_watch", 950, 300, 30, 0, 0.7},
             {"BELL", "bell", 610, 258, 36, 0, 0.75},
             {"COIN", "coin", 520, 440, 26, 0, 1.0},
             {"COIN", "coin", 620, 596, 26, 0, 0.85},
@@ -755,13 +785,13 @@ const ScenePlan& kestrelOfficeScene() {
             {"HOURGLASS", "hourglass", 180, 350, 30, 0, 0.8},
         },
         {
-            {nullptr, "hint_token", 400, 600, 30, 0, 1.0},
+            {nullptr, "hint_token", 262, 520, 30, 0, 1.0},
             {nullptr, "hint_token", 700, 60, 30, 0, 1.0},
         },
         {{"stool", frontStool}, {"coat", frontCoat}},
-        {{"LEDGER", 1}, {"STEEL_PEN", 2}, {"BLOTTER", 1}, {"RUBBER_STAMP", 1}, {"LETTER_SCALES", 1},
+        {{"LEDGER", 1}, {"STEEL_PEN", 1}, {"BLOTTER", 1}, {"RUBBER_STAMP", 1}, {"LETTER_SCALES", 1},
          {"BILL_SPIKE", 1}, {"PAPER_KNIFE", 1}, {"DESK_SEAL", 1}, {"STRING_BALL", 1}, {"SAND_SHAKER", 1},
-         {"INKWELL", 1}, {"POCKET_WATCH", 1}, {"COIN", 2}},
+         {"INKWELL", 1}, {"POCKET_WATCH", 1}, {"COIN", 3}},
         {{"LampFlicker.xml", kFlameX - 40, kFlameY - 40, writeLampFlicker}},
     };
     return plan;
