@@ -371,7 +371,7 @@ void ledgerShelves(cairo_t* cr) {
         int k = 0;
         while (bx < kSceneWidth - 10) {
             const double bw = 13 + noise.hash(k, s) * 5;
-            const bool gap = s == 1 && k == 5;
+            const bool gap = s == 1 && k == 3;
             const double foot = alongVp(kBackRight, sy, bx + bw / 2);
             const double scale = (foot - kVpY) / (sy - kVpY);
             const double bh = 64 * scale;
@@ -768,7 +768,7 @@ const ScenePlan& kestrelOfficeScene() {
             {"SAND_SHAKER", "sand_shaker", 470, 356, 38, 0, 0.95},
             {"SAND_SHAKER", "sand_shaker", 918, 418, 36, 0, 0.75},
             {"CASH_BOX", "cash_box", 700, 600, 44, 0, 0.8},
-            {"KESTREL_FIGURINE", "kestrel_figurine", 580, 300, 40, 0, 0.75},
+            {"KESTREL_FIGURINE", "kestrel_figurine", 580, 296, 46, 0, 0.8},
             {"INKWELL", "inkwell", 370, 400, 32, 0, 1.0},
             {"INKWELL", "inkwell", 900, 135, 30, 0, 0.6},
             {"SPECTACLES", "spectacles", 430, 440, 34, -8, 1.0},

@@ -179,21 +179,21 @@ void drawLetterScales(cairo_t* cr) {
     shadeRound(cr, pal::kBrassLight, 48, 30, 6);
     outline(cr, 2.0);
     for (const double side : {0.0, 1.0}) {
-        const double px = side ? 84 : 16, py = side ? 30.3 : 35.7;
+        const double px = side ? 82 : 18, py = side ? 30.5 : 35.5;
         line(cr, px, py, px - 10, py + 26);
         line(cr, px, py, px + 10, py + 26);
         stroke(cr, pal::kInkSoft, 1.4);
-        cairo_move_to(cr, px - 14, py + 26);
-        cairo_curve_to(cr, px - 10, py + 36, px + 10, py + 36, px + 14, py + 26);
+        cairo_move_to(cr, px - 13, py + 26);
+        cairo_curve_to(cr, px - 9, py + 36, px + 9, py + 36, px + 13, py + 26);
         cairo_close_path(cr);
-        shade(cr, pal::kBrass, px - 14, py + 26, px + 14, py + 34);
+        shade(cr, pal::kBrass, px - 13, py + 26, px + 13, py + 34);
         outline(cr, 2.0);
     }
     // A letter in the right-hand pan.
-    cairo_move_to(cr, 71, 53);
-    cairo_line_to(cr, 95, 49);
-    cairo_line_to(cr, 97, 56);
-    cairo_line_to(cr, 73, 60);
+    cairo_move_to(cr, 72, 53);
+    cairo_line_to(cr, 92, 50);
+    cairo_line_to(cr, 93, 57);
+    cairo_line_to(cr, 74, 60);
     cairo_close_path(cr);
     flat(cr, pal::kPaper);
     outline(cr, 1.6);
