@@ -169,30 +169,46 @@ TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
               std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
-// Chapter two's story does not play the ironmonger's shop yet: checked as the
-// scene step that will show it, the shop is as fair as the others, and a tag
-// slipped behind the keg in front is caught there too.
-TEST(SceneCheck, TheIronmongersShopIsFairOnceTheStoryShowsIt) {
-    TempDir dir;
-    ASSERT_TRUE(copyTree(dir));
-    const std::string content = dir.at("content/");
-    replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                 "<Screen type=\"scene\" sceneId=\"7\" configPath=\"content/config/scene/07_Ironmonger/\" "
-                 "itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                 "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
-    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
+// Chapter two's story does not play these scenes yet: checked as the scene
+// step that will show each, it is as fair as the others, and an item slipped
+// behind a foreground piece is caught there too.
+TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
+    struct Ahead {
+        int id;
+        const char* folder;
+        const char* item;        // moved behind...
+        const char* foreground;  // ...this piece
+        int dx, dy;
+    };
+    const Ahead scenes[] = {
+        {7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
+        {10, "10_KestrelOffice", "coin_2", "front_coat", 20, 200},
+    };
+    for (const Ahead& ahead : scenes) {
+        SCOPED_TRACE(ahead.folder);
+        TempDir dir;
+        ASSERT_TRUE(copyTree(dir));
+        const std::string content = dir.at("content/");
+        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
+                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(ahead.id) +
+                         "\" configPath=\"content/config/scene/" + ahead.folder +
+                         "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
+                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
 
-    const std::string shop = "content/images/scenes/07_Ironmonger/Scene.xml";
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile(dir.at(shop).c_str()));
-    TiXmlElement* tag = itemNamed(doc, "key_tag_3");
-    const TiXmlElement* keg = itemNamed(doc, "front_keg");
-    ASSERT_TRUE(tag && keg);
-    tag->SetAttribute("x", std::atoi(keg->Attribute("x")) + 20);
-    tag->SetAttribute("y", std::atoi(keg->Attribute("y")) + 50);
-    ASSERT_TRUE(doc.SaveFile(dir.at(shop).c_str()));
-    EXPECT_EQ(sceneProblems(dir),
-              std::vector<std::string>{"item hidden by the items above it: key_tag_3 of " + shop + " (0 pixels show)"});
+        const std::string items = std::string("content/images/scenes/") + ahead.folder + "/Scene.xml";
+        TiXmlDocument doc;
+        ASSERT_TRUE(doc.LoadFile(dir.at(items).c_str()));
+        TiXmlElement* item = itemNamed(doc, ahead.item);
+        const TiXmlElement* piece = itemNamed(doc, ahead.foreground);
+        ASSERT_TRUE(item && piece);
+        item->SetAttribute("x", std::atoi(piece->Attribute("x")) + ahead.dx);
+        item->SetAttribute("y", std::atoi(piece->Attribute("y")) + ahead.dy);
+        ASSERT_TRUE(doc.SaveFile(dir.at(items).c_str()));
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " +
+                                                              std::string(ahead.item) + " of " + items +
+                                                              " (0 pixels show)"});
+    }
 }
 
 TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {

@@ -201,7 +201,7 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
     auto warmth = [&](const char* folder) { return stats.at(folder).r - stats.at(folder).b; };
     auto brightness = [&](const char* folder) { return stats.at(folder).r + stats.at(folder).g + stats.at(folder).b; };
     // The lamp-lit rooms glow warmer than the foggy docks and the grey shore.
-    for (const char* indoors : {"02_Pub", "04_HarbourOffice", "07_Ironmonger"})
+    for (const char* indoors : {"02_Pub", "04_HarbourOffice", "07_Ironmonger", "10_KestrelOffice"})
         for (const char* outdoors : {"01_Docks", "03_Shoreline"}) {
             ASSERT_TRUE(stats.count(indoors) && stats.count(outdoors)) << indoors << ", " << outdoors;
             EXPECT_GT(warmth(indoors), warmth(outdoors)) << indoors << " against " << outdoors;

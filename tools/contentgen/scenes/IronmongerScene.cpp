@@ -2,17 +2,15 @@
 // room under low beams hung with buckets, kettles and lamps; the board of key
 // blanks and tags and the wall of brass-labelled drawers behind the long
 // counter; the stove glowing by the window onto the rainy street.
-#include <tinyxml.h>
 
 #include <cmath>
 #include <cstdio>
 
 #include "tools/contentgen/art/Noise.h"
 #include "tools/contentgen/recipes/puzzles/PuzzlePainting.h"
+#include "tools/contentgen/scenes/FlickerAnimation.h"
 #include "tools/contentgen/scenes/SceneKit.h"
 #include "tools/contentgen/scenes/ScenePieces.h"
-#include "tools/contentgen/writers/PngWriter.h"
-#include "tools/contentgen/writers/XmlWriter.h"
 
 namespace scenes {
 
@@ -738,8 +736,6 @@ void frontChain(cairo_t* cr) {
 }
 
 // The fire in the stove flickers: a glow sprite that swells and fades.
-constexpr int kFlickerLoop = 2400;
-
 bool writeStoveFlicker(const std::string& folder, const std::string& fileName) {
     SurfacePtr sprite = makeSurface(96, 80);
     {
@@ -762,44 +758,7 @@ bool writeStoveFlicker(const std::string& folder, const std::string& fileName) {
             cairo_fill(cr.get());
         }
     }
-    if (!writePng(sprite.get(), folder + "StoveFlicker.png")) return false;
-    TiXmlDocument doc;
-    startXmlDocument(doc);
-    TiXmlElement scene("Scene");
-    scene.SetAttribute("name", "StoveFlicker");
-    scene.SetAttribute("loop", 1);
-    scene.SetAttribute("length", kFlickerLoop);
-    TiXmlElement screen("Screen");
-    screen.SetAttribute("Width", 96);
-    screen.SetAttribute("Height", 80);
-    scene.InsertEndChild(screen);
-    TiXmlElement object("Object");
-    object.SetAttribute("file", "StoveFlicker.png");
-    object.SetAttribute("type", 0);
-    // Uneven steps so the loop never looks like a pulse.
-    const int alphas[] = {200, 140, 230, 170, 110, 210, 160, 240, 130, 200};
-    const int heights[] = {100, 92, 106, 96, 88, 104, 94, 110, 90, 100};
-    const int steps = int(sizeof alphas / sizeof alphas[0]);
-    for (int i = 0; i < steps; ++i) {
-        TiXmlElement key("KeyFrame");
-        key.SetAttribute("TimeStamp", i == steps - 1 ? kFlickerLoop : i * kFlickerLoop / (steps - 1));
-        key.SetAttribute("TypeInterpolator", 0);
-        key.SetAttribute("Type", 0);
-        key.SetAttribute("x", 0);
-        key.SetAttribute("y", 0);
-        key.SetAttribute("z", 1);
-        key.SetAttribute("ScaleX", 100);
-        key.SetAttribute("ScaleY", heights[i]);
-        key.SetAttribute("Angle", 0);
-        key.SetAttribute("Red", 255);
-        key.SetAttribute("Green", 255);
-        key.SetAttribute("Blue", 255);
-        key.SetAttribute("Alpha", alphas[i]);
-        object.InsertEndChild(key);
-    }
-    scene.InsertEndChild(object);
-    doc.InsertEndChild(scene);
-    return writeXml(doc, folder + fileName);
+    return writeFlickerAnimation(folder, fileName, "StoveFlicker", sprite.get());
 }
 
 }  // namespace

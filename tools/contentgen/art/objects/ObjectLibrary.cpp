@@ -14,6 +14,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addIronmongeryObjects(all);
         addOfficeObjects(all);
         addBoathouseObjects(all);
+        addCountingRoomObjects(all);
         return all;
     }();
     return objects;
