@@ -85,10 +85,8 @@ std::set<std::string> namedFiles(const std::string& root) {
     // scene's item file, the pictures its items name and the sprites of its animations.
     add("content/config/scene/sceneIndex.xml");
     TiXmlDocument flow;
-    std::set<std::string> stepScenes;
     if (flow.LoadFile((root + "/config/GameFlow.xml").c_str()) && flow.RootElement())
-        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {
-            if (s->Attribute("sceneId")) stepScenes.insert(s->Attribute("sceneId"));
+        for (const TiXmlElement* s = flow.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
             for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
                 if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
     // A scene painted before the story shows it: the rule files its scene step will name.
