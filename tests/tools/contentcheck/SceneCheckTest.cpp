@@ -169,30 +169,42 @@ TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
               std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
-// Chapter two's story does not play the ironmonger's shop yet: checked as the
-// scene step that will show it, the shop is as fair as the others, and a tag
-// slipped behind the keg in front is caught there too.
-TEST(SceneCheck, TheIronmongersShopIsFairOnceTheStoryShowsIt) {
-    TempDir dir;
-    ASSERT_TRUE(copyTree(dir));
-    const std::string content = dir.at("content/");
-    replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                 "<Screen type=\"scene\" sceneId=\"7\" configPath=\"content/config/scene/07_Ironmonger/\" "
-                 "itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                 "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
-    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
+// Chapter two's story does not play these scenes yet: checked as the scene
+// step that will show each, they are as fair as the others, and a goal slipped
+// behind the foreground piece in front is caught there too.
+TEST(SceneCheck, ChapterTwosScenesAreFairOnceTheStoryShowsThem) {
+    struct Case {
+        int id;
+        const char* folder;
+        const char* goal;
+        const char* front;
+        int dx, dy;  // where the goal is slipped to, from the front piece's corner
+    };
+    const Case cases[] = {{7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
+                          {8, "08_ShorelineLowTide", "starfish_3", "front_boulder", 60, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        TempDir dir;
+        ASSERT_TRUE(copyTree(dir));
+        const std::string content = dir.at("content/");
+        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
+                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) + "\" configPath=\"content/config/scene/" +
+                         c.folder + "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
+                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
 
-    const std::string shop = "content/images/scenes/07_Ironmonger/Scene.xml";
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile(dir.at(shop).c_str()));
-    TiXmlElement* tag = itemNamed(doc, "key_tag_3");
-    const TiXmlElement* keg = itemNamed(doc, "front_keg");
-    ASSERT_TRUE(tag && keg);
-    tag->SetAttribute("x", std::atoi(keg->Attribute("x")) + 20);
-    tag->SetAttribute("y", std::atoi(keg->Attribute("y")) + 50);
-    ASSERT_TRUE(doc.SaveFile(dir.at(shop).c_str()));
-    EXPECT_EQ(sceneProblems(dir),
-              std::vector<std::string>{"item hidden by the items above it: key_tag_3 of " + shop + " (0 pixels show)"});
+        const std::string items = std::string("content/images/scenes/") + c.folder + "/Scene.xml";
+        TiXmlDocument doc;
+        ASSERT_TRUE(doc.LoadFile(dir.at(items).c_str()));
+        TiXmlElement* goal = itemNamed(doc, c.goal);
+        const TiXmlElement* front = itemNamed(doc, c.front);
+        ASSERT_TRUE(goal && front);
+        goal->SetAttribute("x", std::atoi(front->Attribute("x")) + c.dx);
+        goal->SetAttribute("y", std::atoi(front->Attribute("y")) + c.dy);
+        ASSERT_TRUE(doc.SaveFile(dir.at(items).c_str()));
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " + std::string(c.goal) +
+                                                               " of " + items + " (0 pixels show)"});
+    }
 }
 
 TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {

@@ -200,7 +200,7 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
     }
     // The lamp-lit rooms glow warmer than the foggy docks and the grey shore.
     for (const char* indoors : {"02_Pub", "07_Ironmonger"})
-        for (const char* outdoors : {"01_Docks", "03_Shoreline"}) {
+        for (const char* outdoors : {"01_Docks", "03_Shoreline", "08_ShorelineLowTide"}) {
             ASSERT_TRUE(warmth.count(indoors) && warmth.count(outdoors)) << indoors << ", " << outdoors;
             EXPECT_GT(warmth[indoors], warmth[outdoors]) << indoors << " against " << outdoors;
         }
@@ -300,6 +300,35 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
     EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
+}
+
+// The shore revisited at low tide is not the first visit again: most of what
+// it asks for is new, nothing lies where it lay, and the painting has changed.
+TEST(SceneRevisit, TheShoreAtLowTideAsksForNewThingsInNewPlaces) {
+    const ScenePlan& first = shorelineScene();
+    const ScenePlan& again = lowTideScene();
+    std::set<std::string> firstGoals;
+    for (const GoalPlan& goal : first.goals) firstGoals.insert(goal.goal);
+    int newGoals = 0;
+    for (const GoalPlan& goal : again.goals) newGoals += firstGoals.count(goal.goal) == 0;
+    EXPECT_GE(2 * newGoals, int(again.goals.size()));
+    for (const PlacedObject& o : again.objects)
+        for (const PlacedObject& p : first.objects)
+            EXPECT_FALSE(std::strcmp(o.objectId, p.objectId) == 0 && std::hypot(o.cx - p.cx, o.cy - p.cy) < 40)
+                << o.objectId << " lies where it lay at high tide";
+
+    SurfacePtr high = paintBackdrop(first), low = paintBackdrop(again);
+    const unsigned char* a = cairo_image_surface_get_data(high.get());
+    const unsigned char* b = cairo_image_surface_get_data(low.get());
+    const int stride = cairo_image_surface_get_stride(high.get());
+    long changed = 0;
+    for (int y = 0; y < kPlayBottom; y += 2)
+        for (int x = 0; x < kSceneWidth; x += 2) {
+            const unsigned char* p = a + y * stride + x * 4;
+            const unsigned char* q = b + y * stride + x * 4;
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
+        }
+    EXPECT_GT(changed, long(kPlayBottom / 2) * (kSceneWidth / 2) / 3) << "the low tide repaints too little";
 }
 
 }  // namespace

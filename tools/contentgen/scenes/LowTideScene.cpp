@@ -25,7 +25,7 @@ const Rgb kRut = rgbHex(0x5a4a36);
 const Rgb kRidge = rgbHex(0xd6c4a0);
 
 // The sun still under the horizon on the left, lighting the sky from below.
-void dawnGlow(cairo_t* cr) { addGlow(cr, 140, kHorizon + 10, 320, rgbHex(0xffe0b0), 0.35); }
+void dawnGlow(cairo_t* cr) { addGlow(cr, 140, kHorizon + 10, 340, rgbHex(0xffd49a), 0.5); }
 
 // The boathouse at the foot of the cliff: stone walls, a slate roof, its big
 // doors to the beach and a slipway down to the sand.
@@ -95,7 +95,7 @@ void wheelTracks(cairo_t* cr) {
             // The groove, and the sand it pushed up on its outer lip.
             cairo_move_to(cr, px[i] + nx * 1.12, py[i] + ny * 1.12 + width * 0.5);
             cairo_line_to(cr, px[i + 1] + nx * 1.12, py[i + 1] + ny * 1.12 + width * 0.5);
-            setSourceRgb(cr, kRidge, 0.55);
+            setSourceRgb(cr, kRidge, 0.35);
             cairo_set_line_width(cr, width * 0.8);
             cairo_stroke(cr);
             cairo_move_to(cr, px[i] + nx, py[i] + ny);
@@ -110,10 +110,10 @@ void wheelTracks(cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, px[i] + off, py[i]);
         cairo_scale(cr, r, r * 0.6);
-        cairo_arc(cr, 0, 0, 1, 0.2, 2 * M_PI - 0.2);
+        cairo_arc(cr, 0, 0, 1, 0.3, M_PI - 0.3);
         cairo_restore(cr);
-        setSourceRgb(cr, kRut, 0.6);
-        cairo_set_line_width(cr, 0.8 + near * 1.6);
+        setSourceRgb(cr, kRut, 0.5);
+        cairo_set_line_width(cr, 1 + near * 2);
         cairo_stroke(cr);
     }
 }
@@ -169,10 +169,16 @@ void paintLowTide(cairo_t* cr) {
     paintedFinish(cr, 0x5E99, 0.45);
 }
 
-// Foreground: a weed-hung boulder in the near right corner.
+// Foreground: a weed-hung boulder in the near right corner, and weed the ebb
+// left heaped in the near left.
 void frontBoulder(cairo_t* cr) {
     pieces::rock(cr, 960, 660, 200, 130, 0x5EF5, scaleRgb(kStone, 0.7));
     weedHeap(cr, 930, 560, 120, 0x5EF6);
+}
+
+void frontWeed(cairo_t* cr) {
+    weedHeap(cr, 60, 612, 150, 0x5EF7);
+    weedHeap(cr, 20, 596, 90, 0x5EF8);
 }
 
 bool writeGulls(const std::string& folder, const std::string& fileName) {
@@ -192,7 +198,7 @@ const ScenePlan& lowTideScene() {
             {"STARFISH", "starfish", 420, 350, 30, 0, 0.85},
             {"RAZOR_SHELL", "razor_shell", 260, 600, 44, 20, 1.0},
             {"RAZOR_SHELL", "razor_shell", 520, 584, 40, -40, 1.0},
-            {"RAZOR_SHELL", "razor_shell", 760, 520, 42, 60, 0.95},
+            {"RAZOR_SHELL", "razor_shell", 868, 560, 42, 60, 0.95},
             {"RAZOR_SHELL", "razor_shell", 60, 420, 38, -10, 0.85},
             {"LIMPET", "limpet", 120, 380, 30, 0, 0.85},
             {"LIMPET", "limpet", 965, 445, 30, 0, 0.9},
@@ -207,12 +213,12 @@ const ScenePlan& lowTideScene() {
             {"SAILCLOTH", "sailcloth", 40, 590, 50, -10, 1.0},
             {"BOSUN_WHISTLE", "bosun_whistle", 820, 470, 36, 10, 0.95},
             {"BOSUN_WHISTLE", "bosun_whistle", 400, 540, 34, -30, 1.0},
-            {"CRAB", "crab", 180, 450, 38, 0, 0.9},
-            {"CRAB", "crab", 900, 520, 36, 20, 0.95},
+            {"CRAB", "crab", 250, 455, 38, 0, 0.9},
+            {"CRAB", "crab", 905, 540, 36, 20, 0.95},
             {"CRAB", "crab", 690, 430, 32, -15, 0.9},
             {"HORSESHOE", "horseshoe", 460, 470, 34, 30, 0.95},
             {"HORSESHOE", "horseshoe", 780, 580, 36, -20, 1.0},
-            {"SEASHELL", "seashell", 80, 500, 30, 0, 0.9},
+            {"SEASHELL", "seashell", 70, 545, 30, 0, 0.9},
             {"SEASHELL", "seashell", 600, 400, 28, 20, 0.9},
             {"ROPE_COIL", "rope_coil", 860, 360, 40, 0, 0.85},
             {"ROPE_COIL", "rope_coil", 360, 410, 42, 0, 0.9},
@@ -221,8 +227,8 @@ const ScenePlan& lowTideScene() {
             {nullptr, "hint_token", 250, 380, 32, 0, 1.0},
             {nullptr, "hint_token", 730, 350, 32, 0, 1.0},
         },
-        {{"boulder", frontBoulder}},
-        {{"STARFISH", 2}, {"RAZOR_SHELL", 2}, {"LIMPET", 1}, {"DRIFTWOOD", 1}, {"LINCHPIN", 1}, {"LANTERN_GLASS", 1},
+        {{"boulder", frontBoulder}, {"weed", frontWeed}},
+        {{"STARFISH", 3}, {"RAZOR_SHELL", 2}, {"LIMPET", 1}, {"DRIFTWOOD", 1}, {"LINCHPIN", 1}, {"LANTERN_GLASS", 1},
          {"SAILCLOTH", 1}, {"BOSUN_WHISTLE", 1}, {"CRAB", 1}, {"HORSESHOE", 1}, {"SEASHELL", 1}, {"ROPE_COIL", 1}},
         {{"Gulls.xml", 0, 0, writeGulls}},
     };

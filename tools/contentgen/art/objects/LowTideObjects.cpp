@@ -47,6 +47,8 @@ void drawStarfish(cairo_t* cr) {
     cairo_arc(cr, 0, 0, 5, 0, 2 * M_PI);
     flat(cr, mixRgb(kStarfish, pal::kOxblood, 0.5));
     cairo_new_path(cr);
+    glint(cr, -6, -30, -3, -12, -1, 2.4);
+    glint(cr, -34, -8, -16, -5, -1, 2.2);
 }
 
 void drawRazorShell(cairo_t* cr) {
@@ -215,8 +217,9 @@ void drawSailcloth(cairo_t* cr) {
 }
 
 void drawBosunWhistle(cairo_t* cr) {
-    cairo_translate(cr, 50, 50);
+    cairo_translate(cr, 52, 48);
     cairo_rotate(cr, -0.3);
+    cairo_scale(cr, 0.86, 0.86);
     // The boatswain's call: a thin pipe curving into a round buoy, with a keel
     // plate beneath and a ring for its chain.
     cairo_move_to(cr, -44, -8);
