@@ -14,7 +14,8 @@
 #include "game/scene/SceneItemReader.h"
 #include "game/scenescreen/CVScene.h"
 
-DirectSceneScenario::DirectSceneScenario(int sceneId, std::string folder) : sceneId(sceneId), folder(std::move(folder)) {}
+DirectSceneScenario::DirectSceneScenario(int sceneId, std::string folder)
+    : sceneId(sceneId), folder(std::move(folder)) {}
 
 StepAttributes DirectSceneScenario::sceneStep(int sceneId, const std::string& folder) {
     return {{"type", "scene"},
@@ -29,7 +30,8 @@ void DirectSceneScenario::SetUp() {
     ASSERT_TRUE(game.booted());
     ItemRegistry::instance().clearAll();
     if (SceneIndex::shared().empty()) SceneIndex::shared().load(SceneIndex::defaultPath);
-    ASSERT_FALSE(readSceneItems(SceneIndex::shared(), sceneId).empty()) << "scene " << sceneId << " is not in the index";
+    ASSERT_FALSE(readSceneItems(SceneIndex::shared(), sceneId).empty())
+        << "scene " << sceneId << " is not in the index";
     PlayerProfiles& profiles = PlayerProfiles::instance();
     if (!profiles.activeProfile()) profiles.addProfile("Player");
     GameFlow::instance().setCurrentStep(0);

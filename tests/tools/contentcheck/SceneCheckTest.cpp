@@ -187,10 +187,11 @@ TEST(SceneCheck, ChapterTwosScenesAreFairOnceTheStoryShowsThem) {
         TempDir dir;
         ASSERT_TRUE(copyTree(dir));
         const std::string content = dir.at("content/");
-        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) + "\" configPath=\"content/config/scene/" +
-                         c.folder + "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
+        const std::string step = "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) +
+                                 "\" configPath=\"content/config/scene/" + c.folder +
+                                 "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
+                                 "itemRendererConf=\"ItemRenderers.xml\"/>\n  ";
+        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"", step + "<Screen type=\"scene\"");
         EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
 
         const std::string items = std::string("content/images/scenes/") + c.folder + "/Scene.xml";
@@ -202,8 +203,8 @@ TEST(SceneCheck, ChapterTwosScenesAreFairOnceTheStoryShowsThem) {
         goal->SetAttribute("x", std::atoi(front->Attribute("x")) + c.dx);
         goal->SetAttribute("y", std::atoi(front->Attribute("y")) + c.dy);
         ASSERT_TRUE(doc.SaveFile(dir.at(items).c_str()));
-        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " + std::string(c.goal) +
-                                                               " of " + items + " (0 pixels show)"});
+        const std::string hidden = "item hidden by the items above it: " + std::string(c.goal) + " of " + items;
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{hidden + " (0 pixels show)"});
     }
 }
 
