@@ -217,32 +217,33 @@ void drawSailcloth(cairo_t* cr) {
 }
 
 void drawBosunWhistle(cairo_t* cr) {
-    cairo_translate(cr, 52, 48);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, 0.86, 0.86);
-    // The boatswain's call: a thin pipe curving into a round buoy, with a keel
-    // plate beneath and a ring for its chain.
-    cairo_move_to(cr, -44, -8);
-    cairo_curve_to(cr, -10, -12, 14, -10, 22, -4);
-    tube(cr, kSilver, 7, 0, -12, 0, -2);
-    cairo_arc(cr, 28, 2, 14, 0, 2 * M_PI);
-    shadeRound(cr, kSilver, 22, -4, 18);
+    cairo_translate(cr, 50, 46);
+    cairo_rotate(cr, -0.25);
+    cairo_scale(cr, 0.9, 0.9);
+    // The boatswain's call: a flat keel plate hung with a ring and chain, the
+    // pipe running along its top into the round buoy with its hole.
+    cairo_move_to(cr, -30, -6);
+    cairo_curve_to(cr, -22, 14, 0, 22, 22, 16);
+    cairo_line_to(cr, 26, 4);
+    cairo_curve_to(cr, 6, 6, -14, 2, -24, -10);
+    cairo_close_path(cr);
+    shade(cr, kSilver, -20, -8, 12, 20);
+    outline(cr, 2.2);
+    cairo_arc(cr, -6, 24, 7, 0, 2 * M_PI);
+    tube(cr, kSilver, 4, -12, 18, 0, 30);
+    for (int i = 0; i < 3; ++i) ellipse(cr, -14 - i * 9, 30 + i * 4, 5, 3);
+    tube(cr, kSilver, 2.6, -40, 26, -10, 40);
+    cairo_move_to(cr, -46, -8);
+    cairo_curve_to(cr, -20, -14, 6, -12, 20, -6);
+    tube(cr, kSilver, 10, 0, -14, 0, -2);
+    cairo_arc(cr, 28, 0, 16, 0, 2 * M_PI);
+    shadeRound(cr, kSilver, 22, -6, 20);
     outline(cr);
-    cairo_arc(cr, 30, -2, 4, 0, 2 * M_PI);
+    cairo_arc(cr, 30, -4, 5, 0, 2 * M_PI);
     flat(cr, pal::kInk);
     cairo_new_path(cr);
-    cairo_move_to(cr, -28, -6);
-    cairo_curve_to(cr, -14, 14, 6, 18, 18, 14);
-    cairo_line_to(cr, 12, 6);
-    cairo_curve_to(cr, 0, 6, -14, 2, -22, -8);
-    cairo_close_path(cr);
-    shade(cr, kSilver, -20, -6, 10, 16);
-    outline(cr, 2);
-    cairo_arc(cr, -10, 16, 5, 0, 2 * M_PI);
-    stroke(cr, kSilver, 3);
-    cairo_arc(cr, -10, 16, 5, 0, 2 * M_PI);
-    outline(cr, 1.2);
-    sparkle(cr, 22, -6, 2.5);
+    glint(cr, -40, -11, 10, -12, -2, 2);
+    sparkle(cr, 20, -8, 3);
 }
 
 }  // namespace
