@@ -54,17 +54,21 @@ void DirectSceneScenario::TearDown() {
     GameFlow::instance().setCurrentStep(0);
 }
 
+int DirectSceneScenario::animationsNamed(const std::string& animation) const {
+    int count = 0;
+    for (const std::unique_ptr<LiveItem>& live : scene->getLiveItems())
+        if (live->item->name == "anim_" + animation) {
+            ++count;
+            EXPECT_NE(dynamic_cast<AnimPlayerItemRenderer*>(live->renderer.get()), nullptr);
+        }
+    return count;
+}
+
 void DirectSceneScenario::expectLightFlickers(const std::string& animation, int left, int top, int right,
                                               int bottom) {
     ASSERT_NE(scene, nullptr);
     player.dismissTutorial();
-    int animations = 0;
-    for (const std::unique_ptr<LiveItem>& live : scene->getLiveItems())
-        if (live->item->name == "anim_" + animation) {
-            ++animations;
-            EXPECT_NE(dynamic_cast<AnimPlayerItemRenderer*>(live->renderer.get()), nullptr);
-        }
-    ASSERT_EQ(animations, 1);
+    ASSERT_EQ(animationsNamed(animation), 1);
     long dimmest = 0, brightest = 0;
     for (int i = 0; i < 8; ++i) {
         game.run(130);

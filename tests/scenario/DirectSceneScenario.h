@@ -27,6 +27,9 @@ protected:
     // The named animation is played once, by the animation renderer, and the
     // rectangle it lights grows brighter and dimmer over a second.
     void expectLightFlickers(const std::string& animation, int left, int top, int right, int bottom);
+    // How many of the scene's live items are the named animation, each played
+    // by the animation renderer.
+    int animationsNamed(const std::string& animation) const;
     // The player finds every goal with one click each and the step completes.
     void expectPlayedToItsEnd(const std::string& shotName);
 

@@ -182,6 +182,7 @@ TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
     };
     const Ahead scenes[] = {
         {7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
+        {8, "08_ShorelineLowTide", "starfish_3", "front_boulder", 60, 45},
         {10, "10_KestrelOffice", "coin_2", "front_coat", 20, 200},
     };
     for (const Ahead& ahead : scenes) {

@@ -80,6 +80,7 @@ const ScenePlan& harbourOfficeScene();
 const ScenePlan& anchorAfterHoursScene();
 const ScenePlan& boathouseScene();
 const ScenePlan& ironmongerScene();
+const ScenePlan& lowTideScene();
 const ScenePlan& kestrelOfficeScene();
 // The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();

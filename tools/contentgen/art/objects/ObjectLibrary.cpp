@@ -15,6 +15,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addOfficeObjects(all);
         addBoathouseObjects(all);
         addCountingRoomObjects(all);
+        addLowTideObjects(all);
         return all;
     }();
     return objects;
