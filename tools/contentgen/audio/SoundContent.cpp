@@ -73,8 +73,9 @@ bool writeMusic(const std::string& root) {
         scene->LinkEndChild(music);
         table->LinkEndChild(scene);
     }
-    // Later scenes borrow a piece: the ironmonger's shop the taproom's.
-    const int borrowed[][2] = {{7, 2}};
+    // Later scenes borrow a piece: the ironmonger's shop the taproom's, the
+    // docks by night the docks'.
+    const int borrowed[][2] = {{7, 2}, {9, 1}};
     for (const auto& pair : borrowed) {
         TiXmlElement* scene = new TiXmlElement("Scene");
         scene->SetAttribute("index", pair[0]);

@@ -77,6 +77,7 @@ const ScenePlan& docksScene();
 const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
 const ScenePlan& ironmongerScene();
+const ScenePlan& docksByNightScene();
 // The three, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 

@@ -13,6 +13,7 @@ void addTablewareObjects(std::vector<DrawnObject>& out);
 void addPersonalObjects(std::vector<DrawnObject>& out);
 void addNauticalObjects(std::vector<DrawnObject>& out);
 void addIronmongeryObjects(std::vector<DrawnObject>& out);
+void addNightWatchObjects(std::vector<DrawnObject>& out);
 
 // Wraps an object's drawing so it starts from a clean pen and leaves the
 // caller's context as it found it: transform, source and pen come back with

@@ -11,6 +11,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addPersonalObjects(all);
         addNauticalObjects(all);
         addIronmongeryObjects(all);
+        addNightWatchObjects(all);
         return all;
     }();
     return objects;
