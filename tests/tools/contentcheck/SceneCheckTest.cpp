@@ -169,30 +169,44 @@ TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
               std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
-// Chapter two's story does not play the ironmonger's shop yet: checked as the
-// scene step that will show it, the shop is as fair as the others, and a tag
-// slipped behind the keg in front is caught there too.
-TEST(SceneCheck, TheIronmongersShopIsFairOnceTheStoryShowsIt) {
-    TempDir dir;
-    ASSERT_TRUE(copyTree(dir));
-    const std::string content = dir.at("content/");
-    replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                 "<Screen type=\"scene\" sceneId=\"7\" configPath=\"content/config/scene/07_Ironmonger/\" "
-                 "itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                 "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
-    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
+// Chapter two's story does not play the ironmonger's shop or the docks by
+// night yet: checked as the scene steps that will show them, they are as fair
+// as the others, and a find slipped behind a piece in front is caught there too.
+TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
+    struct Case {
+        int id;
+        const char* folder;
+        const char* find;   // slipped behind `front`
+        const char* front;
+        int dx, dy;         // where, from the front piece's corner
+    };
+    const Case cases[] = {
+        {7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
+        {9, "09_DocksByNight", "coin_2", "front_butt", 30, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        TempDir dir;
+        ASSERT_TRUE(copyTree(dir));
+        const std::string content = dir.at("content/");
+        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
+                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) + "\" configPath=\"content/config/scene/" +
+                         c.folder + "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
+                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
 
-    const std::string shop = "content/images/scenes/07_Ironmonger/Scene.xml";
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile(dir.at(shop).c_str()));
-    TiXmlElement* tag = itemNamed(doc, "key_tag_3");
-    const TiXmlElement* keg = itemNamed(doc, "front_keg");
-    ASSERT_TRUE(tag && keg);
-    tag->SetAttribute("x", std::atoi(keg->Attribute("x")) + 20);
-    tag->SetAttribute("y", std::atoi(keg->Attribute("y")) + 50);
-    ASSERT_TRUE(doc.SaveFile(dir.at(shop).c_str()));
-    EXPECT_EQ(sceneProblems(dir),
-              std::vector<std::string>{"item hidden by the items above it: key_tag_3 of " + shop + " (0 pixels show)"});
+        const std::string scene = std::string("content/images/scenes/") + c.folder + "/Scene.xml";
+        TiXmlDocument doc;
+        ASSERT_TRUE(doc.LoadFile(dir.at(scene).c_str()));
+        TiXmlElement* find = itemNamed(doc, c.find);
+        const TiXmlElement* front = itemNamed(doc, c.front);
+        ASSERT_TRUE(find && front);
+        find->SetAttribute("x", std::atoi(front->Attribute("x")) + c.dx);
+        find->SetAttribute("y", std::atoi(front->Attribute("y")) + c.dy);
+        ASSERT_TRUE(doc.SaveFile(dir.at(scene).c_str()));
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " + std::string(c.find) +
+                                                               " of " + scene + " (0 pixels show)"});
+    }
 }
 
 TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReported) {

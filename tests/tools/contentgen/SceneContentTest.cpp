@@ -206,6 +206,35 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
         }
 }
 
+// Brightness of one pixel of a painted backdrop.
+double lumaAt(cairo_surface_t* s, int x, int y) {
+    const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s))[x];
+    return 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF);
+}
+
+// The revisit is the same quay at another hour: darker and bluer all over,
+// while the office window on Pier Four and the ship's portholes burn.
+TEST(SceneBackdrops, TheDocksByNightAreTheDocksAfterDark) {
+    SurfacePtr dusk = paintBackdrop(docksScene()), night = paintBackdrop(docksByNightScene());
+    const PictureStats duskStats = statsOf(dusk.get()), nightStats = statsOf(night.get());
+    const double duskLight = duskStats.r + duskStats.g + duskStats.b;
+    EXPECT_LT(nightStats.r + nightStats.g + nightStats.b, duskLight * 0.75);
+    EXPECT_LT(nightStats.r - nightStats.b, duskStats.r - duskStats.b);
+    struct Light {
+        const char* what;
+        int x, y;       // the light
+        int darkX, darkY;  // the wall or hull beside it
+    };
+    const Light lights[] = {{"office window", 752, 196, 752, 330}, {"porthole", 142, 237, 142, 330}};
+    for (const Light& l : lights) {
+        SCOPED_TRACE(l.what);
+        EXPECT_GT(lumaAt(night.get(), l.x, l.y), lumaAt(night.get(), l.darkX, l.darkY) + 80);
+        EXPECT_GT(lumaAt(night.get(), l.x, l.y) / lumaAt(dusk.get(), l.x, l.y),
+                  lumaAt(night.get(), l.darkX, l.darkY) / lumaAt(dusk.get(), l.darkX, l.darkY));
+    }
+}
+
 TEST(SceneLayout, CroppingKeepsJustTheDrawingAndWhereItLies) {
     struct Case {
         double x, y, w, h;  // what is drawn, or nothing when w is 0

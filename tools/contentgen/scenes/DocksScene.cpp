@@ -423,7 +423,7 @@ void lamps(cairo_t* cr, const QuayHour& hour) {
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, 1.0, 0.3);
-        addGlow(cr, 0, 0, p.radius * (hour.night ? 1.3 : 1.0), pal::kCandleGlow, hour.night ? 0.3 : 0.22);
+        addGlow(cr, 0, 0, p.radius * (hour.night ? 1.5 : 1.0), pal::kCandleGlow, hour.night ? 0.6 : 0.22);
         cairo_restore(cr);
     }
     pieces::gasLamp(cr, 470, 330, 220);
@@ -500,7 +500,7 @@ void clutter(cairo_t* cr, const QuayHour& hour) {
 void nightfall(cairo_t* cr) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    fillGradient(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x4a5678), rgbHex(0x5a6078));
+    fillGradient(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x4a5678), rgbHex(0x3c4462));
     cairo_restore(cr);
 }
 
@@ -736,7 +736,7 @@ const ScenePlan& docksByNightScene() {
         },
         {{"rope", frontRopeByNight}, {"butt", frontButt}},
         {{"WATCH_RATTLE", 1}, {"DARK_LANTERN", 1}, {"BOAT_HOOK", 1}, {"TALLY_BOARD", 1}, {"BISCUIT_TIN", 1},
-         {"CARGO_HOOK", 1}, {"RUM_BOTTLE", 1}, {"COIN", 2}, {"BELL", 1}, {"POCKET_WATCH", 1}, {"KEY", 2},
+         {"CARGO_HOOK", 1}, {"RUM_BOTTLE", 1}, {"COIN", 3}, {"BELL", 1}, {"POCKET_WATCH", 1}, {"KEY", 2},
          {"ANCHOR", 1}, {"COMPASS", 1}},
         {{"LampFlicker.xml", kFlameX - 48, kFlameY - 48, writeLampFlicker}},
     };

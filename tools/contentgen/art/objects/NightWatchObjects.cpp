@@ -53,6 +53,9 @@ void drawRattle(cairo_t* cr) {
 void drawDarkLantern(cairo_t* cr) {
     // A tin bull's-eye lantern: a drum with a chimney cap, a thick lens in
     // front and a sliding shutter half over it.
+    cairo_translate(cr, 50, 52);
+    cairo_scale(cr, 0.88, 0.88);
+    cairo_translate(cr, -50, -50);
     roundRect(cr, 26, 28, 48, 62, 6);
     shade(cr, kIron, 26, 28, 74, 90);
     outline(cr);
@@ -106,6 +109,8 @@ void drawBoatHook(cairo_t* cr) {
     cairo_curve_to(cr, 34, 16, 24, 22, 16, 16);
     cairo_curve_to(cr, 14, 14, 16, 11, 18, 13);
     tube(cr, kIron, 5, 16, 8, 34, 20);
+    glint(cr, -40, -1.5, 20, -1.5, 0, 1.6);
+    sparkle(cr, 40, -1, 1.8);
 }
 
 void drawTallyBoard(cairo_t* cr) {
@@ -176,6 +181,9 @@ void drawCargoHook(cairo_t* cr) {
 
 void drawRumBottle(cairo_t* cr) {
     // A squat dark bottle with a long neck, a cork and a paper label.
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 0.88, 0.88);
+    cairo_translate(cr, -50, -50);
     cairo_move_to(cr, 42, 10);
     cairo_line_to(cr, 58, 10);
     cairo_line_to(cr, 58, 32);
