@@ -15,7 +15,7 @@ TEST_F(DocksByNightScenario, LampFlickersOverTheQuay) {
     ASSERT_EQ(animationsNamed("anim_LampFlicker"), 1);
     // Gas burns steadier than a fire, but the glow round the lamp's head still
     // dips and swells over a second of the loop.
-    const BrightnessRange lamp = brightnessOver(440, 96, 500, 146);
+    const BrightnessRange lamp = brightnessOver(424, 76, 516, 166);
     EXPECT_GT(lamp.brightest - lamp.dimmest, lamp.brightest / 50) << "the lamp stands still";
 }
 

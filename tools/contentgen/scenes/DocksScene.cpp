@@ -591,7 +591,8 @@ void frontButt(cairo_t* cr) {
     underNightSky(cr);
 }
 
-// The near lamp's flame flickers: a glow over its head that swells and fades.
+// The near lamp's flame flickers: the lamp burns bright in the backdrop, and a
+// shade over its glow, mostly clear, dims it when the gas gutters.
 constexpr double kFlameX = 470, kFlameY = 121;
 constexpr int kFlickerLoop = 2000;
 
@@ -599,8 +600,13 @@ bool writeLampFlicker(const std::string& folder, const std::string& fileName) {
     SurfacePtr sprite = makeSurface(96, 96);
     {
         ContextPtr cr = makeContext(sprite.get());
-        addGlow(cr.get(), 48, 48, 46, pal::kCandleGlow, 0.55);
-        addGlow(cr.get(), 48, 48, 14, pal::kCandle, 0.8);
+        cairo_pattern_t* g = cairo_pattern_create_radial(48, 48, 0, 48, 48, 46);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.07, 0.12, 0.7);
+        cairo_pattern_add_color_stop_rgba(g, 0.4, 0.06, 0.07, 0.12, 0.4);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.07, 0.12, 0.0);
+        cairo_set_source(cr.get(), g);
+        cairo_paint(cr.get());
+        cairo_pattern_destroy(g);
     }
     if (!writePng(sprite.get(), folder + "LampFlicker.png")) return false;
     TiXmlDocument doc;
@@ -617,7 +623,7 @@ bool writeLampFlicker(const std::string& folder, const std::string& fileName) {
     object.SetAttribute("file", "LampFlicker.png");
     object.SetAttribute("type", 0);
     // Gas burns steadier than a fire: small uneven dips, now and then a gutter.
-    const int alphas[] = {220, 190, 235, 205, 120, 215, 180, 240, 200, 220};
+    const int alphas[] = {0, 50, 10, 80, 210, 40, 110, 0, 60, 0};
     const int steps = int(sizeof alphas / sizeof alphas[0]);
     for (int i = 0; i < steps; ++i) {
         TiXmlElement key("KeyFrame");
