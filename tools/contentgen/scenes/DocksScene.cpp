@@ -96,10 +96,27 @@ void water(cairo_t* cr, const QuayHour& hour) {
     }
 }
 
+// The ship's hull along the quay: stern off the left edge, bow into the fog.
+constexpr double kSternX = -20, kBowX = 470, kDeckNear = 170;
+
+// One of the ports along the ship's painted band: its top-left and side. At
+// night most of them are cabin lights.
+struct ShipPort {
+    double x, y, side;
+    bool lit;
+};
+
+ShipPort shipPort(int i) {
+    const double deckFar = towardsVp(kSternX, kDeckNear, kBowX) + 8;
+    const double bandNear = kDeckNear + 40, bandFar = deckFar + 14;
+    const double px = 20 + i * 58, t = (px - kSternX) / (kBowX - kSternX);
+    return {px, bandNear + (bandFar - bandNear) * t + 2, 16 - t * 9, i % 3 != 1};
+}
+
 // The merchant ship moored along the quay, bow towards the fog.
 void ship(cairo_t* cr, const QuayHour& hour) {
-    const double sternX = -20, bowX = 470;
-    const double deckNear = 170, deckFar = towardsVp(sternX, deckNear, bowX) + 8;
+    const double sternX = kSternX, bowX = kBowX;
+    const double deckNear = kDeckNear, deckFar = towardsVp(sternX, deckNear, bowX) + 8;
     const double waterNear = 470, waterFar = towardsVp(sternX, waterNear, bowX) - 4;
     // Masts first: they stand behind the bulwark.
     for (const double mx : {120.0, 330.0}) {
@@ -166,14 +183,14 @@ void ship(cairo_t* cr, const QuayHour& hour) {
     cairo_fill_preserve(cr);
     ink(cr, 1.2);
     for (int i = 0; i < 7; ++i) {
-        const double px = 20 + i * 58, t = (px - sternX) / (bowX - sternX);
-        const double py = bandNear + (bandFar - bandNear) * t, s = 16 - t * 9;
+        const ShipPort port = shipPort(i);
+        const double s = port.side;
         if (hour.night) {
             // Round portholes, lit from the cabins behind them.
-            cairo_arc(cr, px + s / 2, py + 2 + s / 2, s / 2, 0, 2 * M_PI);
-            setSourceRgb(cr, i % 3 == 1 ? rgbHex(0x2a1a10) : pal::kCandle);
+            cairo_arc(cr, port.x + s / 2, port.y + s / 2, s / 2, 0, 2 * M_PI);
+            setSourceRgb(cr, port.lit ? pal::kCandle : rgbHex(0x2a1a10));
         } else {
-            cairo_rectangle(cr, px, py + 2, s, s * 0.8);
+            cairo_rectangle(cr, port.x, port.y, s, s * 0.8);
             setSourceRgb(cr, rgbHex(0x120c08));
         }
         cairo_fill_preserve(cr);
@@ -524,10 +541,8 @@ void nightSky(cairo_t* cr) {
 // warehouse wall, and the loading door.
 void nightWindows(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) {
-        if (i % 3 == 1) continue;
-        const double px = 20 + i * 58, t = (px + 20) / 490.0, s = 16 - t * 9;
-        const double bandNear = 210, bandFar = towardsVp(-20, 170, 470) + 8 + 14;
-        addGlow(cr, px + s / 2, bandNear + (bandFar - bandNear) * t + 2 + s / 2, s * 2.2, pal::kCandleGlow, 0.5);
+        const ShipPort port = shipPort(i);
+        if (port.lit) addGlow(cr, port.x + port.side / 2, port.y + port.side / 2, port.side * 2.2, pal::kCandleGlow, 0.5);
     }
     addGlow(cr, 752, 196, 80, pal::kCandleGlow, 0.55);
     addGlow(cr, 752, 196, 26, pal::kCandle, 0.6);

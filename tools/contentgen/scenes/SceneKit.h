@@ -78,7 +78,7 @@ const ScenePlan& pubScene();
 const ScenePlan& shorelineScene();
 const ScenePlan& ironmongerScene();
 const ScenePlan& docksByNightScene();
-// The three, in scene-number order.
+// The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.
