@@ -189,10 +189,11 @@ TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
         TempDir dir;
         ASSERT_TRUE(copyTree(dir));
         const std::string content = dir.at("content/");
-        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) + "\" configPath=\"content/config/scene/" +
-                         c.folder + "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
+        const std::string step = "<Screen type=\"scene\" sceneId=\"" + std::to_string(c.id) +
+                                 "\" configPath=\"content/config/scene/" + c.folder +
+                                 "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
+                                 "itemRendererConf=\"ItemRenderers.xml\"/>";
+        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"", step + "\n  <Screen type=\"scene\"");
         EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
 
         const std::string scene = std::string("content/images/scenes/") + c.folder + "/Scene.xml";
@@ -204,8 +205,9 @@ TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
         find->SetAttribute("x", std::atoi(front->Attribute("x")) + c.dx);
         find->SetAttribute("y", std::atoi(front->Attribute("y")) + c.dy);
         ASSERT_TRUE(doc.SaveFile(dir.at(scene).c_str()));
-        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " + std::string(c.find) +
-                                                               " of " + scene + " (0 pixels show)"});
+        const std::string hidden =
+            "item hidden by the items above it: " + std::string(c.find) + " of " + scene + " (0 pixels show)";
+        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{hidden});
     }
 }
 

@@ -542,7 +542,8 @@ void nightSky(cairo_t* cr) {
 void nightWindows(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) {
         const ShipPort port = shipPort(i);
-        if (port.lit) addGlow(cr, port.x + port.side / 2, port.y + port.side / 2, port.side * 2.2, pal::kCandleGlow, 0.5);
+        if (!port.lit) continue;
+        addGlow(cr, port.x + port.side / 2, port.y + port.side / 2, port.side * 2.2, pal::kCandleGlow, 0.5);
     }
     addGlow(cr, 752, 196, 80, pal::kCandleGlow, 0.55);
     addGlow(cr, 752, 196, 26, pal::kCandle, 0.6);

@@ -53,8 +53,9 @@ void paintAnyObject(cairo_t* cr, const char* id, double x, double y, double side
 
 }  // namespace
 
-std::vector<const ScenePlan*> chapterOneScenes() { return {&docksScene(), &pubScene(), &shorelineScene(), &ironmongerScene(),
-            &docksByNightScene()}; }
+std::vector<const ScenePlan*> chapterOneScenes() {
+    return {&docksScene(), &pubScene(), &shorelineScene(), &ironmongerScene(), &docksByNightScene()};
+}
 
 CroppedImage cropToDrawing(cairo_surface_t* surface, int originX, int originY) {
     cairo_surface_flush(surface);
