@@ -183,6 +183,7 @@ TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
     const Ahead scenes[] = {
         {7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
         {8, "08_ShorelineLowTide", "starfish_3", "front_boulder", 60, 45},
+        {9, "09_DocksByNight", "coin_2", "front_butt", 30, 40},
         {10, "10_KestrelOffice", "coin_2", "front_coat", 20, 200},
     };
     for (const Ahead& ahead : scenes) {

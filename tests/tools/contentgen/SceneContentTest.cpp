@@ -230,7 +230,7 @@ const ScenePlan& sceneNumbered(int id) {
 TEST(SceneRevisit, AsksForNewThingsInNewPlacesOnANewPainting) {
     const struct {
         int first, again;
-    } revisits[] = {{2, 5}, {3, 8}};
+    } revisits[] = {{2, 5}, {3, 8}, {1, 9}};
     for (const auto& revisit : revisits) {
         const ScenePlan& first = sceneNumbered(revisit.first);
         const ScenePlan& again = sceneNumbered(revisit.again);
@@ -257,6 +257,35 @@ TEST(SceneRevisit, AsksForNewThingsInNewPlacesOnANewPainting) {
                 changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
             }
         EXPECT_GT(changed, total / 3) << "the visit again repaints too little";
+    }
+}
+
+// Brightness of one pixel of a painted backdrop.
+double lumaAt(cairo_surface_t* s, int x, int y) {
+    const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s))[x];
+    return 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF);
+}
+
+// The revisit is the same quay at another hour: darker and bluer all over,
+// while the office window on Pier Four and the ship's portholes burn.
+TEST(SceneBackdrops, TheDocksByNightAreTheDocksAfterDark) {
+    SurfacePtr dusk = paintBackdrop(docksScene()), night = paintBackdrop(docksByNightScene());
+    const PictureStats duskStats = statsOf(dusk.get()), nightStats = statsOf(night.get());
+    const double duskLight = duskStats.r + duskStats.g + duskStats.b;
+    EXPECT_LT(nightStats.r + nightStats.g + nightStats.b, duskLight * 0.75);
+    EXPECT_LT(nightStats.r - nightStats.b, duskStats.r - duskStats.b);
+    struct Light {
+        const char* what;
+        int x, y;       // the light
+        int darkX, darkY;  // the wall or hull beside it
+    };
+    const Light lights[] = {{"office window", 752, 196, 752, 330}, {"porthole", 142, 237, 142, 330}};
+    for (const Light& l : lights) {
+        SCOPED_TRACE(l.what);
+        EXPECT_GT(lumaAt(night.get(), l.x, l.y), lumaAt(night.get(), l.darkX, l.darkY) + 80);
+        EXPECT_GT(lumaAt(night.get(), l.x, l.y) / lumaAt(dusk.get(), l.x, l.y),
+                  lumaAt(night.get(), l.darkX, l.darkY) / lumaAt(dusk.get(), l.darkX, l.darkY));
     }
 }
 

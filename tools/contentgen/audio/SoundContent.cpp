@@ -74,9 +74,9 @@ bool writeMusic(const std::string& root) {
         table->LinkEndChild(scene);
     }
     // Later scenes borrow a piece: the boathouse and the shore at low tide the
-    // shoreline's, the ironmonger's shop the taproom's, the Kestrel Line's
-    // office at night the low clarinet of scene 4.
-    const int borrowed[][2] = {{6, 3}, {7, 2}, {8, 3}, {10, 4}};
+    // shoreline's, the ironmonger's shop the taproom's, the docks by night the
+    // docks', the Kestrel Line's office at night the low clarinet of scene 4.
+    const int borrowed[][2] = {{6, 3}, {7, 2}, {8, 3}, {9, 1}, {10, 4}};
     for (const auto& pair : borrowed) {
         TiXmlElement* scene = new TiXmlElement("Scene");
         scene->SetAttribute("index", pair[0]);

@@ -1,13 +1,20 @@
-// The docks at dusk: a stone quay running away to the fog, a merchant ship's
-// hull moored along it, the harbour warehouse on the right with nets hung to
-// dry, crates, barrels and bollards, and gas lamps glowing in the mist.
+// The docks, painted twice: at dusk when the story first comes to them, and by
+// night when Corvane and Vosk keep watch on Pier Four. One quay serves both: a
+// stone quay running away to the fog, a ship's hull moored along it, the
+// warehouse on the right with nets hung to dry, crates, barrels and bollards,
+// and gas lamps; the hour decides the sky, the mist and what is lit.
+#include <tinyxml.h>
+
 #include <cmath>
+#include <string>
 
 #include "tools/contentgen/art/Noise.h"
 #include "tools/contentgen/recipes/Motifs.h"
 #include "tools/contentgen/recipes/puzzles/PuzzlePainting.h"
 #include "tools/contentgen/scenes/SceneKit.h"
 #include "tools/contentgen/scenes/ScenePieces.h"
+#include "tools/contentgen/writers/PngWriter.h"
+#include "tools/contentgen/writers/XmlWriter.h"
 
 namespace scenes {
 
@@ -23,11 +30,21 @@ const Rgb kDuskHigh = rgbHex(0x2c3746);
 const Rgb kStone = rgbHex(0x6b6459);
 const Rgb kWaterDeep = rgbHex(0x1c2631);
 
+// What changes between the two paintings of the quay.
+struct QuayHour {
+    bool night;         // starlit sky, the lamps and windows doing the lighting
+    double mist;        // density of the fog banks, 1 at dusk
+    const char* board;  // what the board over the warehouse door says
+};
+
+const QuayHour kDusk = {false, 1.0, "CHANDLER"};
+const QuayHour kNight = {true, 0.3, "KESTREL LINE"};
+
 // Point on the line from (x, y) towards the vanishing point, at horizontal x2.
 double towardsVp(double x, double y, double x2) { return y + (kVpY - y) * (x2 - x) / (kVpX - x); }
 
-void sky(cairo_t* cr) {
-    fillGradient(cr, 0, 0, kSceneWidth, 300, kDuskHigh, kFog);
+void sky(cairo_t* cr, const QuayHour& hour) {
+    fillGradient(cr, 0, 0, kSceneWidth, 300, kDuskHigh, hour.night ? rgbHex(0x4a5262) : kFog);
     brushTexture(cr, 0, 0, kSceneWidth, 280, rgbHex(0x5d6470), 0.15, 260, 90, 0xD0C1, 0.10);
     // The far side of the harbour: warehouses and a church spire in the mist.
     const ValueNoise noise(0xD0C2);
@@ -62,7 +79,7 @@ void sky(cairo_t* cr) {
     }
 }
 
-void water(cairo_t* cr) {
+void water(cairo_t* cr, const QuayHour& hour) {
     fillGradient(cr, 0, kVpY, 600, kSceneHeight - kVpY, mixRgb(kWaterDeep, kFog, 0.55), kWaterDeep);
     const ValueNoise noise(0xD0C3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -72,17 +89,34 @@ void water(cairo_t* cr) {
         const double x = noise.hash(i, 2) * 600, len = 6 + depth * 46 * noise.hash(i, 3);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + len, y);
-        const bool lamp = noise.hash(i, 4) > 0.82;
+        const bool lamp = noise.hash(i, 4) > (hour.night ? 0.6 : 0.82);
         setSourceRgb(cr, lamp ? pal::kCandle : rgbHex(0x9aa7b0), lamp ? 0.35 : 0.22 + depth * 0.2);
         cairo_set_line_width(cr, 0.8 + depth * 1.8);
         cairo_stroke(cr);
     }
 }
 
+// The ship's hull along the quay: stern off the left edge, bow into the fog.
+constexpr double kSternX = -20, kBowX = 470, kDeckNear = 170;
+
+// One of the ports along the ship's painted band: its top-left and side. At
+// night most of them are cabin lights.
+struct ShipPort {
+    double x, y, side;
+    bool lit;
+};
+
+ShipPort shipPort(int i) {
+    const double deckFar = towardsVp(kSternX, kDeckNear, kBowX) + 8;
+    const double bandNear = kDeckNear + 40, bandFar = deckFar + 14;
+    const double px = 20 + i * 58, t = (px - kSternX) / (kBowX - kSternX);
+    return {px, bandNear + (bandFar - bandNear) * t + 2, 16 - t * 9, i % 3 != 1};
+}
+
 // The merchant ship moored along the quay, bow towards the fog.
-void ship(cairo_t* cr) {
-    const double sternX = -20, bowX = 470;
-    const double deckNear = 170, deckFar = towardsVp(sternX, deckNear, bowX) + 8;
+void ship(cairo_t* cr, const QuayHour& hour) {
+    const double sternX = kSternX, bowX = kBowX;
+    const double deckNear = kDeckNear, deckFar = towardsVp(sternX, deckNear, bowX) + 8;
     const double waterNear = 470, waterFar = towardsVp(sternX, waterNear, bowX) - 4;
     // Masts first: they stand behind the bulwark.
     for (const double mx : {120.0, 330.0}) {
@@ -149,10 +183,16 @@ void ship(cairo_t* cr) {
     cairo_fill_preserve(cr);
     ink(cr, 1.2);
     for (int i = 0; i < 7; ++i) {
-        const double px = 20 + i * 58, t = (px - sternX) / (bowX - sternX);
-        const double py = bandNear + (bandFar - bandNear) * t, s = 16 - t * 9;
-        cairo_rectangle(cr, px, py + 2, s, s * 0.8);
-        setSourceRgb(cr, rgbHex(0x120c08));
+        const ShipPort port = shipPort(i);
+        const double s = port.side;
+        if (hour.night) {
+            // Round portholes, lit from the cabins behind them.
+            cairo_arc(cr, port.x + s / 2, port.y + s / 2, s / 2, 0, 2 * M_PI);
+            setSourceRgb(cr, port.lit ? pal::kCandle : rgbHex(0x2a1a10));
+        } else {
+            cairo_rectangle(cr, port.x, port.y, s, s * 0.8);
+            setSourceRgb(cr, rgbHex(0x120c08));
+        }
         cairo_fill_preserve(cr);
         ink(cr, 1.0);
     }
@@ -172,7 +212,7 @@ void ship(cairo_t* cr) {
 }
 
 // The quay: dressed stone with a granite edge, wet and shining.
-void quay(cairo_t* cr) {
+void quay(cairo_t* cr, const QuayHour& hour) {
     const double edgeNearY = 600, edgeFarX = 500;
     const double edgeFarY = towardsVp(-40, edgeNearY, edgeFarX);
     cairo_move_to(cr, -40, edgeNearY);
@@ -233,7 +273,7 @@ void quay(cairo_t* cr) {
         cairo_scale(cr, rx, rx * 0.18);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        setSourceRgb(cr, rgbHex(0xb0aa98), 0.35);
+        setSourceRgb(cr, hour.night ? pal::kCandle : rgbHex(0xb0aa98), hour.night ? 0.22 : 0.35);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -256,7 +296,7 @@ void quay(cairo_t* cr) {
 }
 
 // The warehouse wall on the right, with its loading door and a window.
-void warehouse(cairo_t* cr) {
+void warehouse(cairo_t* cr, const QuayHour& hour) {
     const double nearX = kSceneWidth, farX = 700;
     const double topNear = -40, baseNear = 660;
     const double topFar = towardsVp(nearX, topNear, farX), baseFar = towardsVp(nearX, baseNear, farX);
@@ -338,7 +378,7 @@ void warehouse(cairo_t* cr) {
     cairo_line_to(cr, w1, wallPoint(w1, 0.3));
     cairo_line_to(cr, w0, wallPoint(w0, 0.3));
     cairo_close_path(cr);
-    setSourceRgb(cr, rgbHex(0xc9a25e));
+    setSourceRgb(cr, hour.night ? pal::kCandle : rgbHex(0xc9a25e));
     cairo_fill_preserve(cr);
     ink(cr, 1.8);
     // Nets hung to dry from pegs along the wall.
@@ -353,7 +393,7 @@ void warehouse(cairo_t* cr) {
 }
 
 // The chandler's board hanging out over the quay on an iron bracket.
-void chandlersSign(cairo_t* cr) {
+void hangingBoard(cairo_t* cr, const QuayHour& hour) {
     cairo_move_to(cr, 1000, 96);
     cairo_line_to(cr, 812, 96);
     cairo_move_to(cr, 1000, 128);
@@ -374,10 +414,11 @@ void chandlersSign(cairo_t* cr) {
     setSourceRgb(cr, pal::kBrassLight, 0.7);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 20, "CHANDLER", 876, 137, pal::kBrassLight);
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, hour.night ? 15 : 20, hour.board, 876,
+                                  hour.night ? 135 : 137, pal::kBrassLight);
 }
 
-void lamps(cairo_t* cr) {
+void lamps(cairo_t* cr, const QuayHour& hour) {
     // Lamp light running down the wet stones in broken streaks.
     const ValueNoise noise(0xD2B0);
     for (const double lx : {470.0, 640.0}) {
@@ -386,7 +427,7 @@ void lamps(cairo_t* cr) {
             const double y = foot + 4 + i * reach / 14, w = 3 + noise.hash(int(lx), i) * 8;
             cairo_move_to(cr, lx - w, y);
             cairo_line_to(cr, lx + w, y);
-            setSourceRgb(cr, pal::kCandle, 0.28 * (1 - double(i) / 14));
+            setSourceRgb(cr, pal::kCandle, (hour.night ? 0.5 : 0.28) * (1 - double(i) / 14));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
@@ -399,7 +440,7 @@ void lamps(cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, 1.0, 0.3);
-        addGlow(cr, 0, 0, p.radius, pal::kCandleGlow, 0.22);
+        addGlow(cr, 0, 0, p.radius * (hour.night ? 1.5 : 1.0), pal::kCandleGlow, hour.night ? 0.6 : 0.22);
         cairo_restore(cr);
     }
     pieces::gasLamp(cr, 470, 330, 220);
@@ -407,11 +448,12 @@ void lamps(cairo_t* cr) {
     pieces::gasLamp(cr, 990, 560, 420);
 }
 
-void clutter(cairo_t* cr) {
-    // A docker walking away into the mist, and another by the far crates.
+void clutter(cairo_t* cr, const QuayHour& hour) {
+    // A docker walking away into the mist, and another by the far crates; at
+    // night only the watchman on his round.
     motif::figure(cr, 612, 300, 44, rgbHex(0x2c3038), false);
-    motif::figure(cr, 505, 296, 36, rgbHex(0x3a3530), false);
-    fogBank(cr, 250, 300, kFog, 0.25, 0xD2B1);
+    if (!hour.night) motif::figure(cr, 505, 296, 36, rgbHex(0x3a3530), false);
+    fogBank(cr, 250, 300, kFog, 0.25 * hour.mist, 0xD2B1);
     // Far stack of crates by the lamp.
     groundShadow(cr, 585, 318, 70, 10, 0.5);
     crate(cr, 530, 270, 60, 46, 18, 0xD201, 0.8);
@@ -471,21 +513,67 @@ void clutter(cairo_t* cr) {
     crate(cr, 600, 470, 150, 130, 40, 0xD20B);
 }
 
-void paintDocks(cairo_t* cr) {
-    sky(cr);
-    water(cr);
-    fogBank(cr, 200, 300, kFog, 0.55, 0xD301);
-    ship(cr);
-    quay(cr);
-    fogBank(cr, 250, 320, kFog, 0.35, 0xD302);
-    warehouse(cr);
-    clutter(cr);
-    chandlersSign(cr);
-    lamps(cr);
-    fogBank(cr, 120, 220, rgbHex(0xa6a59a), 0.18, 0xD303);
-    addGlow(cr, 752, 200, 60, pal::kCandleGlow, 0.25);
-    paintedFinish(cr, 0xD304, 0.55);
+// Night falls over what is painted so far: everything darkens to blue.
+void nightfall(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    fillGradient(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x4a5678), rgbHex(0x3c4462));
+    cairo_restore(cr);
 }
+
+// The sky between the rigging and the warehouse: stars and a hazy moon.
+void nightSky(cairo_t* cr) {
+    const ValueNoise noise(0xD3A0);
+    for (int i = 0; i < 60; ++i) {
+        const double x = 460 + noise.hash(i, 1) * 250, y = 4 + noise.hash(i, 2) * 130;
+        cairo_arc(cr, x, y, 0.6 + noise.hash(i, 3) * 1.1, 0, 2 * M_PI);
+        setSourceRgb(cr, rgbHex(0xe8e6d8), 0.35 + noise.hash(i, 4) * 0.5);
+        cairo_fill(cr);
+    }
+    addGlow(cr, 640, 58, 90, rgbHex(0x8a93a8), 0.35);
+    cairo_arc(cr, 640, 58, 17, 0, 2 * M_PI);
+    setSourceRgb(cr, rgbHex(0xe6e2cc), 0.9);
+    cairo_fill(cr);
+    fogBank(cr, 40, 80, rgbHex(0x6a7080), 0.3, 0xD3A1);
+}
+
+// What burns at night: the ship's cabins, the Kestrel office up in the
+// warehouse wall, and the loading door.
+void nightWindows(cairo_t* cr) {
+    for (int i = 0; i < 7; ++i) {
+        const ShipPort port = shipPort(i);
+        if (!port.lit) continue;
+        addGlow(cr, port.x + port.side / 2, port.y + port.side / 2, port.side * 2.2, pal::kCandleGlow, 0.5);
+    }
+    addGlow(cr, 752, 196, 80, pal::kCandleGlow, 0.55);
+    addGlow(cr, 752, 196, 26, pal::kCandle, 0.6);
+    addGlow(cr, 845, 420, 110, pal::kCandleGlow, 0.3);
+    puzzlepaint::paintTextCentred(cr, puzzlepaint::kCapitalsFace, 12, "PIER 4", 876, 148, pal::kBrassLight);
+}
+
+void paintQuay(cairo_t* cr, const QuayHour& hour) {
+    sky(cr, hour);
+    water(cr, hour);
+    fogBank(cr, 200, 300, kFog, 0.55 * hour.mist, 0xD301);
+    ship(cr, hour);
+    quay(cr, hour);
+    fogBank(cr, 250, 320, kFog, 0.35 * hour.mist, 0xD302);
+    warehouse(cr, hour);
+    clutter(cr, hour);
+    hangingBoard(cr, hour);
+    if (hour.night) {
+        nightfall(cr);
+        nightSky(cr);
+        nightWindows(cr);
+    }
+    lamps(cr, hour);
+    fogBank(cr, 120, 220, rgbHex(0xa6a59a), 0.18 * hour.mist, 0xD303);
+    addGlow(cr, 752, 200, 60, pal::kCandleGlow, 0.25);
+    paintedFinish(cr, hour.night ? 0xD904 : 0xD304, 0.55);
+}
+
+void paintDocks(cairo_t* cr) { paintQuay(cr, kDusk); }
+void paintDocksByNight(cairo_t* cr) { paintQuay(cr, kNight); }
 
 // Foreground: the coil of a hawser in the near corner and a crate set down
 // in front of the sacks.
@@ -497,6 +585,82 @@ void frontRope(cairo_t* cr) {
 void frontCrate(cairo_t* cr) {
     groundShadow(cr, 450, 636, 90, 16, 0.6);
     crate(cr, 376, 566, 130, 80, 30, 0xD2F1);
+}
+
+// A foreground piece in the night's colours: darkened and blued where drawn.
+void underNightSky(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    fillRect(cr, 0, 0, kSceneWidth, kSceneHeight, rgbHex(0x141a2c), 0.55);
+    cairo_restore(cr);
+}
+
+void frontRopeByNight(cairo_t* cr) {
+    frontRope(cr);
+    underNightSky(cr);
+}
+
+// A water butt set down in front of the sacks, lamplight on its left.
+void frontButt(cairo_t* cr) {
+    groundShadow(cr, 480, 664, 70, 14, 0.6);
+    barrel(cr, 470, 668, 92, 112, 0xD9F1);
+    underNightSky(cr);
+}
+
+// The near lamp's flame flickers: the lamp burns bright in the backdrop, and a
+// shade over its glow, mostly clear, dims it when the gas gutters.
+constexpr double kFlameX = 470, kFlameY = 121;
+constexpr int kFlickerLoop = 2000;
+
+bool writeLampFlicker(const std::string& folder, const std::string& fileName) {
+    SurfacePtr sprite = makeSurface(96, 96);
+    {
+        ContextPtr cr = makeContext(sprite.get());
+        cairo_pattern_t* g = cairo_pattern_create_radial(48, 48, 0, 48, 48, 46);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.07, 0.12, 0.7);
+        cairo_pattern_add_color_stop_rgba(g, 0.4, 0.06, 0.07, 0.12, 0.4);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.07, 0.12, 0.0);
+        cairo_set_source(cr.get(), g);
+        cairo_paint(cr.get());
+        cairo_pattern_destroy(g);
+    }
+    if (!writePng(sprite.get(), folder + "LampFlicker.png")) return false;
+    TiXmlDocument doc;
+    startXmlDocument(doc);
+    TiXmlElement scene("Scene");
+    scene.SetAttribute("name", "LampFlicker");
+    scene.SetAttribute("loop", 1);
+    scene.SetAttribute("length", kFlickerLoop);
+    TiXmlElement screen("Screen");
+    screen.SetAttribute("Width", 96);
+    screen.SetAttribute("Height", 96);
+    scene.InsertEndChild(screen);
+    TiXmlElement object("Object");
+    object.SetAttribute("file", "LampFlicker.png");
+    object.SetAttribute("type", 0);
+    // Gas burns steadier than a fire: small uneven dips, now and then a gutter.
+    const int alphas[] = {0, 50, 10, 80, 210, 40, 110, 0, 60, 0};
+    const int steps = int(sizeof alphas / sizeof alphas[0]);
+    for (int i = 0; i < steps; ++i) {
+        TiXmlElement key("KeyFrame");
+        key.SetAttribute("TimeStamp", i == steps - 1 ? kFlickerLoop : i * kFlickerLoop / (steps - 1));
+        key.SetAttribute("TypeInterpolator", 0);
+        key.SetAttribute("Type", 0);
+        key.SetAttribute("x", 0);
+        key.SetAttribute("y", 0);
+        key.SetAttribute("z", 1);
+        key.SetAttribute("ScaleX", 100);
+        key.SetAttribute("ScaleY", 100);
+        key.SetAttribute("Angle", 0);
+        key.SetAttribute("Red", 255);
+        key.SetAttribute("Green", 255);
+        key.SetAttribute("Blue", 255);
+        key.SetAttribute("Alpha", alphas[i]);
+        object.InsertEndChild(key);
+    }
+    scene.InsertEndChild(object);
+    doc.InsertEndChild(scene);
+    return writeXml(doc, folder + fileName);
 }
 
 }  // namespace
@@ -547,6 +711,56 @@ const ScenePlan& docksScene() {
          {"SEXTANT", 1}, {"HAMMER", 1}, {"PIPE", 1}, {"WHISTLE", 1}, {"HORSESHOE", 1}, {"SHIPS_WHEEL", 1},
          {"PADLOCK", 1}},
         {},
+    };
+    return plan;
+}
+
+// The same quay by night, its finds those of a watch kept on Pier Four.
+const ScenePlan& docksByNightScene() {
+    static const ScenePlan plan = {
+        9, "09_DocksByNight", rgbHex(0xc4c8dc), paintDocksByNight,
+        {
+            {"WATCH_RATTLE", "watch_rattle", 300, 470, 48, -20, 0.8},
+            {"WATCH_RATTLE", "watch_rattle", 850, 336, 44, 10, 0.95},
+            {"DARK_LANTERN", "dark_lantern", 960, 492, 46, 0, 1.0},
+            {"DARK_LANTERN", "dark_lantern", 572, 212, 34, 0, 0.8},
+            {"BOAT_HOOK", "boat_hook", 680, 446, 72, 0, 1.0},
+            {"BOAT_HOOK", "boat_hook", 372, 392, 60, 10, 0.85},
+            {"TALLY_BOARD", "tally_board", 736, 382, 50, 0, 0.9},
+            {"TALLY_BOARD", "tally_board", 350, 470, 44, -10, 0.85},
+            {"BISCUIT_TIN", "biscuit_tin", 590, 548, 40, 0, 0.9},
+            {"BISCUIT_TIN", "biscuit_tin", 420, 352, 36, 0, 0.85},
+            {"CARGO_HOOK", "cargo_hook", 524, 468, 48, 30, 0.9},
+            {"CARGO_HOOK", "cargo_hook", 770, 338, 42, -20, 0.85},
+            {"RUM_BOTTLE", "rum_bottle", 430, 520, 40, 10, 0.9},
+            {"RUM_BOTTLE", "rum_bottle", 900, 302, 34, 0, 0.9},
+            {"RUM_BOTTLE", "rum_bottle", 636, 600, 34, -70, 0.9},
+            {"COIN", "coin", 640, 520, 22, 0, 1.0},
+            {"COIN", "coin", 420, 544, 22, 0, 0.9},
+            {"COIN", "coin", 186, 548, 24, 0, 0.85},
+            {"COIN", "coin", 520, 340, 22, 0, 0.9},
+            {"BELL", "bell", 845, 246, 34, 0, 0.95},
+            {"BELL", "bell", 236, 522, 34, 20, 0.8},
+            {"POCKET_WATCH", "pocket_watch", 818, 452, 30, 0, 0.95},
+            {"POCKET_WATCH", "pocket_watch", 606, 262, 28, 0, 0.8},
+            {"KEY", "key", 906, 440, 36, 30, 1.0},
+            {"KEY", "key", 153, 562, 38, -40, 0.8},
+            {"KEY", "key", 786, 166, 34, 90, 0.9},
+            {"KEY", "key", 262, 440, 34, 10, 0.8},
+            {"ANCHOR", "anchor", 408, 318, 40, 6, 0.9},
+            {"ANCHOR", "anchor", 700, 588, 40, 0, 0.85},
+            {"COMPASS", "compass", 700, 300, 34, 0, 0.85},
+            {"COMPASS", "compass", 478, 436, 40, 0, 0.85},
+        },
+        {
+            {nullptr, "hint_token", 990, 598, 30, 0, 1.0},
+            {nullptr, "hint_token", 650, 400, 30, 0, 1.0},
+        },
+        {{"rope", frontRopeByNight}, {"butt", frontButt}},
+        {{"WATCH_RATTLE", 1}, {"DARK_LANTERN", 1}, {"BOAT_HOOK", 1}, {"TALLY_BOARD", 1}, {"BISCUIT_TIN", 1},
+         {"CARGO_HOOK", 1}, {"RUM_BOTTLE", 1}, {"COIN", 3}, {"BELL", 1}, {"POCKET_WATCH", 1}, {"KEY", 2},
+         {"ANCHOR", 1}, {"COMPASS", 1}},
+        {{"LampFlicker.xml", kFlameX - 48, kFlameY - 48, writeLampFlicker}},
     };
     return plan;
 }

@@ -56,7 +56,7 @@ void paintAnyObject(cairo_t* cr, const char* id, double x, double y, double side
 std::vector<const ScenePlan*> chapterOneScenes() {
     return {&docksScene(),           &pubScene(),       &shorelineScene(),  &harbourOfficeScene(),
             &anchorAfterHoursScene(), &boathouseScene(), &ironmongerScene(), &lowTideScene(),
-            &kestrelOfficeScene()};
+            &docksByNightScene(), &kestrelOfficeScene()};
 }
 
 CroppedImage cropToDrawing(cairo_surface_t* surface, int originX, int originY) {

@@ -81,6 +81,7 @@ const ScenePlan& anchorAfterHoursScene();
 const ScenePlan& boathouseScene();
 const ScenePlan& ironmongerScene();
 const ScenePlan& lowTideScene();
+const ScenePlan& docksByNightScene();
 const ScenePlan& kestrelOfficeScene();
 // The painted scenes, in scene-number order.
 std::vector<const ScenePlan*> chapterOneScenes();

@@ -18,6 +18,7 @@ void addOfficeObjects(std::vector<DrawnObject>& out);
 void addBoathouseObjects(std::vector<DrawnObject>& out);
 void addCountingRoomObjects(std::vector<DrawnObject>& out);
 void addLowTideObjects(std::vector<DrawnObject>& out);
+void addNightWatchObjects(std::vector<DrawnObject>& out);
 
 // Wraps an object's drawing so it starts from a clean pen and leaves the
 // caller's context as it found it: transform, source and pen come back with

@@ -16,6 +16,7 @@ const std::vector<DrawnObject>& drawnObjects() {
         addBoathouseObjects(all);
         addCountingRoomObjects(all);
         addLowTideObjects(all);
+        addNightWatchObjects(all);
         return all;
     }();
     return objects;
