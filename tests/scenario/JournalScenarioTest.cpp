@@ -210,11 +210,11 @@ TEST_F(JournalScenario, TheStorysJournalAndDiaryStepsAreReadAndTheStoryGoesOn) {
     EXPECT_FALSE(journal->isFromMenu());
     EXPECT_EQ(journal->getLeftPage(), 0);
     EXPECT_EQ(player->journalEntry, 1);
-    // Chapter one's entries each keep to one page, up to chapter two's heading,
-    // so that each journal step of the story opens on its two new entries.
+    // The entries of chapters one and two each keep to one page, so that each
+    // journal step of the story opens on its two new entries.
     const JournalBook& book = journal->getBook();
-    ASSERT_GE(book.entryCount(), 13);
-    for (int entry = 0; entry <= 12; ++entry) EXPECT_EQ(book.firstPageOf(entry), entry) << "entry " << entry;
+    ASSERT_GE(book.entryCount(), 19);
+    for (int entry = 0; entry <= 18; ++entry) EXPECT_EQ(book.firstPageOf(entry), entry) << "entry " << entry;
     JournalStepPlayer reader;
     ASSERT_TRUE(reader.handles(game));
     std::string problem;
