@@ -35,8 +35,9 @@ int zoneFor(const ChainMove& move) {
 bool ChainPiecesStepPlayer::handles(GameScenario& game) const { return puzzleInPlay(game) != nullptr; }
 
 bool ChainPiecesStepPlayer::mendChain(GameScenario& game, MgChainPieces& puzzle, std::string& problem) {
-    // The solver's way from any deal is at most 40 presses; a few more allow for nothing.
-    for (int guard = 0; guard < 50 && !puzzle.getBoard().isWhole(); ++guard) {
+    // The solver's way from any deal is at most 40 presses; the rest allow for
+    // moving a piece off another now and then.
+    for (int guard = 0; guard < 80 && !puzzle.getBoard().isWhole(); ++guard) {
         if (!game.runUntil([&] { return playable(game, puzzle); }, 2000)) {
             problem = "the board never took input";
             return false;
@@ -45,7 +46,12 @@ bool ChainPiecesStepPlayer::mendChain(GameScenario& game, MgChainPieces& puzzle,
         if (puzzle.getPicked() != move.piece) {
             ChainPieceWidget* piece = puzzle.getPiece(move.piece);
             Point at;
-            if (!piece || !StepPlayerInput::pointOn(puzzle, *piece, at)) {
+            // A piece laid down over another hides it: a player moves it aside first.
+            if (piece && !StepPlayerInput::pointOn(puzzle, *piece, at)) {
+                if (!uncover(game, puzzle, move.piece, problem)) return false;
+                continue;
+            }
+            if (!piece) {
                 problem = "piece " + std::to_string(move.piece) + " cannot be clicked";
                 return false;
             }
@@ -68,6 +74,39 @@ bool ChainPiecesStepPlayer::mendChain(GameScenario& game, MgChainPieces& puzzle,
     }
     if (!puzzle.getBoard().isWhole()) problem = "the chain is not whole after the solver's presses";
     return puzzle.getBoard().isWhole();
+}
+
+bool ChainPiecesStepPlayer::uncover(GameScenario& game, MgChainPieces& puzzle, int hidden, std::string& problem) {
+    const Rect r = puzzle.getPiece(hidden)->getRect();
+    const Widget* over = puzzle.getWidgetManager()->widgetAt(r.x + r.w / 2, r.y + r.h / 2);
+    int cover = -1;
+    for (int p = 0; p < ChainBoard::kPieces; ++p)
+        if (p != hidden && puzzle.getPiece(p) == over) cover = p;
+    Point at;
+    if (cover < 0 || !StepPlayerInput::pointOn(puzzle, *puzzle.getPiece(cover), at)) {
+        problem = "piece " + std::to_string(hidden) + " cannot be clicked, and nothing lies over it";
+        return false;
+    }
+    if (puzzle.getPicked() != cover) {
+        game.click(at.x, at.y);
+        if (!game.runUntil([&] { return puzzle.getPicked() == cover; }, 1000)) {
+            problem = "piece " + std::to_string(cover) + " over piece " + std::to_string(hidden) + " was not picked up";
+            return false;
+        }
+        ++picks;
+    }
+    // One square in the first direction the board allows.
+    for (int zone : {ChainArrowPad::Up, ChainArrowPad::Down, ChainArrowPad::Left, ChainArrowPad::Right}) {
+        const int moves = puzzle.getBoard().getMoves();
+        const Point arrow = puzzle.getMovePad()->zoneCentre(zone);
+        game.click(arrow.x, arrow.y);
+        if (game.runUntil([&] { return puzzle.getBoard().getMoves() > moves; }, 600)) {
+            ++presses;
+            return game.runUntil([&] { return playable(game, puzzle); }, 2000);
+        }
+    }
+    problem = "piece " + std::to_string(cover) + " over piece " + std::to_string(hidden) + " cannot be moved aside";
+    return false;
 }
 
 bool ChainPiecesStepPlayer::play(GameScenario& game, std::string& problem) {

@@ -23,6 +23,9 @@ public:
     int getPicks() const { return picks; }
 
 private:
+    // Moves whatever piece lies over `hidden` one square aside.
+    bool uncover(GameScenario& game, MgChainPieces& puzzle, int hidden, std::string& problem);
+
     int presses = 0;
     int picks = 0;
 };

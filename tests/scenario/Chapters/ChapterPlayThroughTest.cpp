@@ -246,7 +246,12 @@ void playChapter(int chapter) {
     const int steps = span.endStep - span.firstStep;
     std::string problem;
     const bool finished = story.playUntil(
-        [&] { return flow.getCurrentStep() >= span.endStep && (!last || game.onTop("MAIN_MENU")); }, steps + 8,
+        [&] {
+            // The credits that close a chapter roll over the next one's first screen.
+            return flow.getCurrentStep() >= span.endStep && game.count<CreditsScreen>() == 0 &&
+                   (!last || game.onTop("MAIN_MENU"));
+        },
+        steps + 8,
         problem);
     ASSERT_TRUE(finished) << "chapter " << chapter << ": " << problem;
     // Every step was played once, in order, by the player its kind needs.
@@ -273,8 +278,18 @@ void playChapter(int chapter) {
     EXPECT_GE(profile->hintCount, 5) << "no hint was used, so none is missing";
     const int hints = profile->hintCount;
 
-    // A new start reads the detective back where the chapter left them.
+    // Closing the window keeps the detective where the chapter left them, and a
+    // new start reads them back.
     if (!last) {
+        game.closeWindow();
+        game.run(600);
+        if (QuitDialogScreen* quit = game.find<QuitDialogScreen>()) {
+            MessageQuestionDialogSimple* question = quit->getDialog();
+            const size_t yes = MessageQuestionDialogSimple::Yes;
+            ASSERT_TRUE(game.runUntil([&] { return question->getButtons().size() > yes; }, 2000));
+            game.clickCentre(question->getButtons()[yes]->getRect());
+        }
+        ASSERT_TRUE(game.runUntil([&] { return game.ended(); }, 3000)) << "closing the window did not end the game";
         ASSERT_TRUE(game.restart());
         ASSERT_TRUE(game.reachMainMenu());
         ASSERT_TRUE(game.runUntil([&] { return game.onTop("MAIN_MENU"); }, 3000));

@@ -90,7 +90,7 @@ std::set<std::string> namedFiles(const std::string& root) {
             for (const char* file : {"itemGroupConf", "mechanicsConf", "itemRendererConf"})
                 if (s->Attribute("configPath") && s->Attribute(file)) add(std::string(s->Attribute("configPath")) + s->Attribute(file));
     // A scene painted before the story shows it: the rule files its scene step will name.
-    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes())
+    for (const scenes::ScenePlan* plan : scenes::paintedScenes())
         for (const char* file : {"ItemGroups.xml", "Mechanics.xml", "ItemRenderers.xml"})
             add(scenes::sceneConfigFolder(*plan) + file);
     // The dialogs a scene shows over itself, which share the story's characters.

@@ -30,7 +30,7 @@ int opaquePixels(const CroppedImage& image) {
 }
 
 TEST(SceneLayout, EveryRoomHasEnoughFairlyPlacedThingsToFind) {
-    for (const ScenePlan* plan : chapterOneScenes()) {
+    for (const ScenePlan* plan : paintedScenes()) {
         SCOPED_TRACE(plan->folderName);
         EXPECT_GE(plan->objects.size(), 30u);
         EXPECT_GE(plan->hints.size(), 2u);
@@ -115,7 +115,7 @@ TEST(SceneLayout, OnlyOpaquePixelsDrawnLaterHideAnItem) {
 }
 
 TEST(SceneLayout, ItemsHaveUniqueNamesAndPicturesAndTheirRolesLayers) {
-    for (const ScenePlan* plan : chapterOneScenes()) {
+    for (const ScenePlan* plan : paintedScenes()) {
         SCOPED_TRACE(plan->folderName);
         const std::vector<LaidItem> items = layOut(*plan);
         std::set<std::string> names, images;
@@ -187,7 +187,7 @@ SurfacePtr paintBackdrop(const ScenePlan& plan) {
 
 TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours) {
     std::map<std::string, PictureStats> stats;
-    for (const ScenePlan* plan : chapterOneScenes()) {
+    for (const ScenePlan* plan : paintedScenes()) {
         SCOPED_TRACE(plan->folderName);
         SurfacePtr first = paintBackdrop(*plan), second = paintBackdrop(*plan);
         const size_t bytes = size_t(cairo_image_surface_get_stride(first.get())) * kSceneHeight;
@@ -218,7 +218,7 @@ TEST(SceneBackdrops, ArePaintedTheSameEachTimeWithLightAndShadeInTheirOwnColours
 }
 
 const ScenePlan& sceneNumbered(int id) {
-    for (const ScenePlan* plan : chapterOneScenes())
+    for (const ScenePlan* plan : paintedScenes())
         if (plan->id == id) return *plan;
     static const ScenePlan none{};
     ADD_FAILURE() << "no scene " << id;
@@ -332,7 +332,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
     TiXmlDocument index;
     ASSERT_TRUE(index.LoadFile((root + "/config/scene/sceneIndex.xml").c_str()));
     int scenesSeen = 0;
-    for (const ScenePlan* plan : chapterOneScenes()) {
+    for (const ScenePlan* plan : paintedScenes()) {
         SCOPED_TRACE(plan->folderName);
         const std::string config = root + "/" + sceneConfigFolder(*plan).substr(8);
         const std::string images = root + "/" + sceneImageFolder(*plan).substr(8);
@@ -382,7 +382,7 @@ TEST(SceneFiles, EveryGoalNamesALabelAndHasTheCandidatesItAsksFor) {
         }
         EXPECT_EQ(goals, int(plan->goals.size()));
     }
-    EXPECT_EQ(scenesSeen, int(chapterOneScenes().size()));
+    EXPECT_EQ(scenesSeen, int(paintedScenes().size()));
 }
 
 

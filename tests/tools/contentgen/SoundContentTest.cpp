@@ -221,7 +221,7 @@ TEST_F(SoundContent, SceneMusicNamesLoopsThatExistAndLoad) {
     }
     // Chapter one's five numbers and every painted scene, each with a piece.
     std::set<int> expected = {1, 2, 3, 4, 5};
-    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes()) expected.insert(plan->id);
+    for (const scenes::ScenePlan* plan : scenes::paintedScenes()) expected.insert(plan->id);
     EXPECT_EQ(scenes, expected) << "every scene needs a piece, and no piece names a scene that does not exist";
     // The menu theme is loaded by path from the global catalogue.
     files.push_back("content/music/CV_MainTheme.ogg");

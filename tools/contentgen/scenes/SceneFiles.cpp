@@ -295,7 +295,7 @@ bool writeSceneIndex(const std::string& contentRoot) {
     TiXmlDocument doc;
     startXmlDocument(doc);
     TiXmlElement root("Indexes");
-    for (const ScenePlan* plan : chapterOneScenes()) {
+    for (const ScenePlan* plan : paintedScenes()) {
         TiXmlElement index("Index");
         index.SetAttribute("id", plan->id);
         index.SetAttribute("path", sceneImageFolder(*plan));
@@ -400,7 +400,7 @@ std::string sceneConfigFolder(const ScenePlan& plan) {
 }  // namespace scenes
 
 bool writeScenes(const std::string& contentRoot) {
-    for (const scenes::ScenePlan* plan : scenes::chapterOneScenes())
+    for (const scenes::ScenePlan* plan : scenes::paintedScenes())
         if (!scenes::writeScene(contentRoot, *plan)) {
             std::printf("contentgen: scene %d could not be written\n", plan->id);
             return false;

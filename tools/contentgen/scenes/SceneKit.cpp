@@ -53,7 +53,7 @@ void paintAnyObject(cairo_t* cr, const char* id, double x, double y, double side
 
 }  // namespace
 
-std::vector<const ScenePlan*> chapterOneScenes() {
+std::vector<const ScenePlan*> paintedScenes() {
     return {&docksScene(),           &pubScene(),       &shorelineScene(),  &harbourOfficeScene(),
             &anchorAfterHoursScene(), &boathouseScene(), &ironmongerScene(), &lowTideScene(),
             &docksByNightScene(), &kestrelOfficeScene()};

@@ -84,7 +84,7 @@ const ScenePlan& lowTideScene();
 const ScenePlan& docksByNightScene();
 const ScenePlan& kestrelOfficeScene();
 // The painted scenes, in scene-number order.
-std::vector<const ScenePlan*> chapterOneScenes();
+std::vector<const ScenePlan*> paintedScenes();
 
 // An RGBA picture cropped tight to what was drawn, and where its top-left lies.
 struct CroppedImage {
