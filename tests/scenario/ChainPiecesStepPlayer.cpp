@@ -1,5 +1,9 @@
 #include "tests/scenario/ChainPiecesStepPlayer.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/gui/WidgetManager.h"
 #include "game/minigames/chainpieces/ChainArrowPad.h"
 #include "game/minigames/chainpieces/ChainPieceWidget.h"
@@ -34,7 +38,45 @@ int zoneFor(const ChainMove& move) {
 
 bool ChainPiecesStepPlayer::handles(GameScenario& game) const { return puzzleInPlay(game) != nullptr; }
 
+namespace {
+
+// The six presses one piece can take.
+std::vector<ChainMove> pressesOf(int piece) {
+    std::vector<ChainMove> out;
+    for (bool clockwise : {true, false}) out.push_back({piece, true, clockwise, 0, 0});
+    for (const auto& [dx, dy] : {std::pair<int, int>{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        out.push_back({piece, false, false, dx, dy});
+    return out;
+}
+
+// A press that brings the chain one press nearer whole, made on a piece a
+// player can reach (`reachable`), `preferred` tried first; piece -1 when only
+// hidden pieces have one.
+ChainMove nearerMove(const ChainBoard& board, int preferred, const std::function<bool(int)>& reachable) {
+    const int now = ChainSolver::distance(board);
+    std::vector<int> order;
+    if (preferred >= 0) order.push_back(preferred);
+    for (int p = 0; p < ChainBoard::kPieces; ++p)
+        if (p != preferred) order.push_back(p);
+    for (int piece : order) {
+        if (!reachable(piece)) continue;
+        for (const ChainMove& move : pressesOf(piece)) {
+            ChainBoard after = board;
+            if (ChainSolver::apply(after, move) && ChainSolver::distance(after) < now) return move;
+        }
+    }
+    return ChainMove{};
+}
+
+}  // namespace
+
 bool ChainPiecesStepPlayer::mendChain(GameScenario& game, MgChainPieces& puzzle, std::string& problem) {
+    auto reachable = [&](int piece) {
+        Point at;
+        const ChainPieceWidget* widget = puzzle.getPiece(piece);
+        return piece == puzzle.getPicked() || (widget && StepPlayerInput::pointOn(puzzle, *widget, at));
+    };
+    int preferred = -1;
     // The solver's way from any deal is at most 40 presses; the rest allow for
     // moving a piece off another now and then.
     for (int guard = 0; guard < 80 && !puzzle.getBoard().isWhole(); ++guard) {
@@ -42,19 +84,17 @@ bool ChainPiecesStepPlayer::mendChain(GameScenario& game, MgChainPieces& puzzle,
             problem = "the board never took input";
             return false;
         }
-        const ChainMove move = ChainSolver::nextMove(puzzle.getBoard());
+        const ChainMove move = nearerMove(puzzle.getBoard(), preferred, reachable);
+        // A piece laid down over another hides it: a player moves it aside first.
+        if (move.piece < 0) {
+            const int hidden = ChainSolver::nextMove(puzzle.getBoard()).piece;
+            if (!uncover(game, puzzle, hidden, problem)) return false;
+            preferred = hidden;
+            continue;
+        }
         if (puzzle.getPicked() != move.piece) {
-            ChainPieceWidget* piece = puzzle.getPiece(move.piece);
             Point at;
-            // A piece laid down over another hides it: a player moves it aside first.
-            if (piece && !StepPlayerInput::pointOn(puzzle, *piece, at)) {
-                if (!uncover(game, puzzle, move.piece, problem)) return false;
-                continue;
-            }
-            if (!piece) {
-                problem = "piece " + std::to_string(move.piece) + " cannot be clicked";
-                return false;
-            }
+            StepPlayerInput::pointOn(puzzle, *puzzle.getPiece(move.piece), at);
             game.click(at.x, at.y);
             if (!game.runUntil([&] { return puzzle.getPicked() == move.piece; }, 1000)) {
                 problem = "piece " + std::to_string(move.piece) + " was not picked up";

@@ -150,10 +150,12 @@ void openPuzzlesAt(GameScenario& game, int page) {
     game.clickCentre(menu->getButton(MainMenu::PuzzlesButton)->getRect());
     ASSERT_TRUE(game.runUntil([&] { return puzzlesMenuReady(game) != nullptr; }, 3000)) << "no puzzles menu";
     for (int turns = 0; puzzlesMenuReady(game)->getPage() != page && turns < MiniGameSlots::count; ++turns) {
-        MiniGamesMenu* puzzles = puzzlesMenuReady(game);
-        const int way = puzzles->getPage() < page ? MiniGamesMenu::NextButton : MiniGamesMenu::PreviousButton;
-        game.clickCentre(puzzles->getNavigationButton(way)->getRect());
-        ASSERT_TRUE(game.runUntil([&] { return puzzlesMenuReady(game) != nullptr; }, 3000)) << "the page did not turn";
+        const int from = puzzlesMenuReady(game)->getPage();
+        const int way = from < page ? MiniGamesMenu::NextButton : MiniGamesMenu::PreviousButton;
+        game.run(300);
+        game.clickCentre(puzzlesMenuReady(game)->getNavigationButton(way)->getRect());
+        ASSERT_TRUE(game.runUntil([&] { return puzzlesMenuReady(game) && puzzlesMenuReady(game)->getPage() != from; }, 3000))
+            << "the page did not turn from " << from;
     }
     ASSERT_EQ(puzzlesMenuReady(game)->getPage(), page);
 }
