@@ -47,6 +47,12 @@ TEST(LikenessCheck, FollowsEveryDescriptionToItsPicturesAndLabels) {
           "<Category id='hat' label='HAT'><Item id='cap' label='CAP' path='content/cap.jpg'/>"
           "<Item id='bowler' label='BOWLER' path='content/bowler.jpg'/></Category>"
           "<Winning><Condition category='hat' item='cap'/></Winning></DressTheDolls>");
+    // Every other shipped likeness is sound: its one picture is followed.
+    const std::vector<std::string>& shippedFiles = ShippedLikenesses::files();
+    for (size_t i = 1; i < shippedFiles.size(); ++i)
+        write(shippedFiles[i], "<DressTheDolls tutorialLabel='TUT' witnessLabel='WIT'><Category id='hat' label='HAT'>"
+                               "<Item id='cap' label='CAP' path='content/other" + std::to_string(i) + ".jpg'/>"
+                               "</Category><Winning><Condition category='hat' item='cap'/></Winning></DressTheDolls>");
     write("content/config/minigames/dolldressing/9_9.xml",
           "<DressTheDolls><Category id='hat'><Item id='cap' path='content/cap.jpg'/></Category>"
           "<Winning><Condition category='hat' item='tophat'/></Winning></DressTheDolls>");
@@ -65,18 +71,24 @@ TEST(LikenessCheck, FollowsEveryDescriptionToItsPicturesAndLabels) {
     LikenessCheck check(hooks);
     check.run("content/config/GameFlow.xml", "content/config/Labels.xml");
 
-    const std::string shipped = ShippedLikenesses::files().front();
-    EXPECT_EQ(check.descriptions(),
-              (std::vector<std::string>{shipped, "content/config/minigames/dolldressing/9_9.xml", ""}));
-    EXPECT_EQ(report, (std::vector<std::string>{
-                          "likeness picture content/bg.jpg",
-                          "likeness picture content/cap.jpg",
-                          "likeness picture content/bowler.jpg",
-                          "unknown label: BOWLER (" + shipped + ")",
-                          "likeness description refused: content/config/minigames/dolldressing/9_9.xml (a condition "
-                          "asks for hat tophat, which is not there)",
-                          "likeness description refused: (none) (missing or not XML)",
-                      }));
+    const std::string shipped = shippedFiles.front();
+    std::vector<std::string> descriptions = shippedFiles;
+    descriptions.push_back("content/config/minigames/dolldressing/9_9.xml");
+    descriptions.push_back("");
+    EXPECT_EQ(check.descriptions(), descriptions);
+    std::vector<std::string> expected = {
+        "likeness picture content/bg.jpg",
+        "likeness picture content/cap.jpg",
+        "likeness picture content/bowler.jpg",
+        "unknown label: BOWLER (" + shipped + ")",
+    };
+    for (size_t i = 1; i < shippedFiles.size(); ++i)
+        expected.push_back("likeness picture content/other" + std::to_string(i) + ".jpg");
+    expected.push_back(
+        "likeness description refused: content/config/minigames/dolldressing/9_9.xml (a condition asks for hat tophat, "
+        "which is not there)");
+    expected.push_back("likeness description refused: (none) (missing or not XML)");
+    EXPECT_EQ(report, expected);
 }
 
 }  // namespace

@@ -169,47 +169,46 @@ TEST(SceneCheck, TheAnimationsAndSpritesScenesPlayAreCheckedLikeAnyOther) {
               std::vector<std::string>{"missing animation: content/images/scenes/03_Shoreline/Gulls.xml"});
 }
 
-// Chapter two's story does not play these scenes yet: checked as the scene
-// step that will show each, it is as fair as the others, and an item slipped
-// behind a foreground piece is caught there too.
-TEST(SceneCheck, ScenesPaintedAheadOfTheStoryAreFairOnceItShowsThem) {
-    struct Ahead {
-        int id;
+// Chapter two's scenes are as fair as the others, and a find slipped behind a
+// piece in front is caught in each of them.
+TEST(SceneCheck, AFindSlippedBehindAPieceInFrontIsCaughtInEachChapterTwoScene) {
+    struct Case {
         const char* folder;
         const char* item;        // moved behind...
         const char* foreground;  // ...this piece
         int dx, dy;
     };
-    const Ahead scenes[] = {
-        {7, "07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
-        {8, "08_ShorelineLowTide", "starfish_3", "front_boulder", 60, 45},
-        {9, "09_DocksByNight", "coin_2", "front_butt", 30, 40},
-        {10, "10_KestrelOffice", "coin_2", "front_coat", 20, 200},
+    const Case scenes[] = {
+        {"06_Boathouse", "shackle_1", "front_planks", 120, 40},
+        {"07_Ironmonger", "key_tag_3", "front_keg", 20, 50},
+        {"08_ShorelineLowTide", "starfish_3", "front_boulder", 60, 45},
+        {"09_DocksByNight", "coin_2", "front_butt", 30, 40},
+        {"10_KestrelOffice", "coin_2", "front_coat", 20, 200},
     };
-    for (const Ahead& ahead : scenes) {
-        SCOPED_TRACE(ahead.folder);
-        TempDir dir;
-        ASSERT_TRUE(copyTree(dir));
-        const std::string content = dir.at("content/");
-        replaceFirst(content + "config/GameFlow.xml", "<Screen type=\"scene\"",
-                     "<Screen type=\"scene\" sceneId=\"" + std::to_string(ahead.id) +
-                         "\" configPath=\"content/config/scene/" + ahead.folder +
-                         "/\" itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" "
-                         "itemRendererConf=\"ItemRenderers.xml\"/>\n  <Screen type=\"scene\"");
-        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
-
-        const std::string items = std::string("content/images/scenes/") + ahead.folder + "/Scene.xml";
+    TempDir dir;
+    ASSERT_TRUE(copyTree(dir));
+    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
+    for (const Case& c : scenes) {
+        SCOPED_TRACE(c.folder);
+        const std::string items = std::string("content/images/scenes/") + c.folder + "/Scene.xml";
         TiXmlDocument doc;
         ASSERT_TRUE(doc.LoadFile(dir.at(items).c_str()));
-        TiXmlElement* item = itemNamed(doc, ahead.item);
-        const TiXmlElement* piece = itemNamed(doc, ahead.foreground);
+        const std::string original = dir.at(items) + ".kept";
+        ASSERT_TRUE(doc.SaveFile(original.c_str()));
+        TiXmlElement* item = itemNamed(doc, c.item);
+        const TiXmlElement* piece = itemNamed(doc, c.foreground);
         ASSERT_TRUE(item && piece);
-        item->SetAttribute("x", std::atoi(piece->Attribute("x")) + ahead.dx);
-        item->SetAttribute("y", std::atoi(piece->Attribute("y")) + ahead.dy);
+        item->SetAttribute("x", std::atoi(piece->Attribute("x")) + c.dx);
+        item->SetAttribute("y", std::atoi(piece->Attribute("y")) + c.dy);
         ASSERT_TRUE(doc.SaveFile(dir.at(items).c_str()));
-        EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{"item hidden by the items above it: " +
-                                                              std::string(ahead.item) + " of " + items +
-                                                              " (0 pixels show)"});
+        const std::vector<std::string> problems = sceneProblems(dir);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind("item hidden by the items above it: " + std::string(c.item) + " of " + items, 0), 0u)
+            << problems[0];
+        // Put back, so the next scene's find is the only one reported.
+        TiXmlDocument kept;
+        ASSERT_TRUE(kept.LoadFile(original.c_str()));
+        ASSERT_TRUE(kept.SaveFile(dir.at(items).c_str()));
     }
 }
 
@@ -231,28 +230,3 @@ TEST(SceneCheck, AStepWhoseSceneIsMissingFromTheIndexOrWhoseFilesAreGoneIsReport
 
 }  // namespace
 
-// The boathouse waits for chapter two's story; given the step that story will
-// add, it must pass every rule the played scenes pass, and hiding one of its
-// goals behind the planks in front must be caught like any other.
-TEST(SceneCheck, TheBoathouseIsFairOnceAStoryStepPlaysIt) {
-    TempDir dir;
-    ASSERT_TRUE(copyTree(dir));
-    const std::string step =
-        "<Screen type=\"scene\" sceneId=\"6\" configPath=\"content/config/scene/06_Boathouse/\" "
-        "itemGroupConf=\"ItemGroups.xml\" mechanicsConf=\"Mechanics.xml\" itemRendererConf=\"ItemRenderers.xml\"/>";
-    replaceFirst(dir.at("content/config/GameFlow.xml"), "<Screen type=\"scene\"", step + "\n  <Screen type=\"scene\"");
-    EXPECT_EQ(sceneProblems(dir), std::vector<std::string>{});
-
-    const std::string boathouse = "content/images/scenes/06_Boathouse/Scene.xml";
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile(dir.at(boathouse).c_str()));
-    TiXmlElement* shackle = itemNamed(doc, "shackle_1");
-    const TiXmlElement* planks = itemNamed(doc, "front_planks");
-    ASSERT_TRUE(shackle && planks);
-    shackle->SetAttribute("x", std::atoi(planks->Attribute("x")) + 120);
-    shackle->SetAttribute("y", std::atoi(planks->Attribute("y")) + 40);
-    ASSERT_TRUE(doc.SaveFile(dir.at(boathouse).c_str()));
-    const std::vector<std::string> problems = sceneProblems(dir);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind("item hidden by the items above it: shackle_1 of " + boathouse, 0), 0u) << problems[0];
-}

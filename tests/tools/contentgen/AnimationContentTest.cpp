@@ -181,9 +181,13 @@ TEST(AnimationContent, TheGeneratedStoryTellsChapterOneWithFiveScenesAndSixPuzzl
     ASSERT_TRUE(doc.RootElement());
     EXPECT_EQ(doc.RootElement()->ValueStr(), "GameFlow");
     EXPECT_TRUE(gameFlowProblems(*doc.RootElement()).empty());
+    // Chapter one: the steps before the first of chapter two's dialogs.
     std::vector<std::string> types;
-    for (const TiXmlElement* s = doc.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen"))
+    for (const TiXmlElement* s = doc.RootElement()->FirstChildElement("Screen"); s; s = s->NextSiblingElement("Screen")) {
+        const char* file = s->Attribute("fileName");
+        if (file && std::string(file).find("/Ch2_") != std::string::npos) break;
         types.push_back(s->Attribute("type"));
+    }
     ASSERT_FALSE(types.empty());
     const auto firstDialog = std::find(types.begin(), types.end(), "StoryDialog");
     const auto firstScene = std::find(types.begin(), types.end(), "scene");

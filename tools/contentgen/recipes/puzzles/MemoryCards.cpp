@@ -48,8 +48,11 @@ struct CardSet {
 void paintKeyTag(cairo_t* cr, double x, int number) {
     static const char* const kDoors[kPictureCount] = {"Anchor", "Chapel", "Mill",   "Quay 3", "Bakery",
                                                       "Ropery", "School", "Custom", "Stable", "Lamp Rm"};
-    static const Rgb kCards[] = {rgbHex(0xf0e2c0), rgbHex(0xe8d0a8), rgbHex(0xd8e0c8)};
-    const double tx = x + 62, ty = 64, r = 30;
+    // Each door's tag has its own colour of card, so no two read alike at a glance.
+    static const Rgb kCards[kPictureCount] = {rgbHex(0xf4ecd0), rgbHex(0xe8a0a0), rgbHex(0x9cc4e4), rgbHex(0xa8d0a0),
+                                              rgbHex(0xe8c060), rgbHex(0xc0a8e0), rgbHex(0xf0a878), rgbHex(0xb0b0b0),
+                                              rgbHex(0x90e0d0), rgbHex(0xe0e070)};
+    const double tx = x + 62, ty = 64, r = 34;
     // The key, hanging behind the tag: its bow at the top, the bit below.
     const double kx = x + 28, top = 14;
     cairo_set_line_width(cr, 5);
@@ -97,7 +100,7 @@ void paintKeyTag(cairo_t* cr, double x, int number) {
     cairo_stroke(cr);
     // The tag: a round card with a brass-rimmed eyelet and the door's name.
     cairo_arc(cr, tx, ty, r, 0, 2 * M_PI);
-    setSourceRgb(cr, kCards[number % 3]);
+    setSourceRgb(cr, kCards[number]);
     cairo_fill_preserve(cr);
     setSourceRgb(cr, pal::kInk, 0.8);
     cairo_set_line_width(cr, 1.5);
