@@ -50,8 +50,8 @@ void paintKeyTag(cairo_t* cr, double x, int number) {
                                                       "Ropery", "School", "Custom", "Stable", "Lamp Rm"};
     // Each door's tag has its own colour of card, so no two read alike at a glance.
     static const Rgb kCards[kPictureCount] = {rgbHex(0xf4ecd0), rgbHex(0xe8a0a0), rgbHex(0x9cc4e4), rgbHex(0xa8d0a0),
-                                              rgbHex(0xe8c060), rgbHex(0xc0a8e0), rgbHex(0xf0a878), rgbHex(0xb0b0b0),
-                                              rgbHex(0x90e0d0), rgbHex(0xe0e070)};
+                                              rgbHex(0xe8c060), rgbHex(0xc0a8e0), rgbHex(0x7088c8), rgbHex(0xb0b0b0),
+                                              rgbHex(0x90e0d0), rgbHex(0xd890c0)};
     const double tx = x + 62, ty = 64, r = 34;
     // The key, hanging behind the tag: its bow at the top, the bit below.
     const double kx = x + 28, top = 14;
