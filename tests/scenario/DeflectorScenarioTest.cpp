@@ -16,24 +16,13 @@
 #include "tests/scenario/DeflectorStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
 
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-bool mainMenuUp(GameScenario& game) {
-    return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle;
-}
-
 TEST(DeflectorScenario, EachVariantShownOverAScreenIsLitAndLeavesItBehind) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");

@@ -20,24 +20,12 @@
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StepPlayerInput.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
 
 const char* const kFirstLikeness = "content/config/minigames/dolldressing/1_4.xml";
-
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-MiniGamesMenu* puzzlesMenu(GameScenario& game) {
-    auto* menu = dynamic_cast<MiniGamesMenu*>(game.app().topState());
-    return menu && menu->getPhase() == ScreenBase::Idle ? menu : nullptr;
-}
 
 bool playable(GameScenario& game, MgDressTheDoll& puzzle) {
     return game.app().topState() == &puzzle && puzzle.getPhase() == ScreenBase::Idle;
@@ -51,7 +39,7 @@ int redInk(GameScenario& game, const Rect& tab) {
 }
 
 TEST(DressTheDollScenario, TheFourthTileReplaysTheLikenessWhichIsWonWithRealClicks) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfile* ada = PlayerProfiles::instance().addProfile("Ada");
@@ -116,7 +104,7 @@ TEST(DressTheDollScenario, TheFourthTileReplaysTheLikenessWhichIsWonWithRealClic
 }
 
 TEST(DressTheDollScenario, AStoryStepBuildsTheLikenessOfItsDescriptionFile) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     const StepAttributes step{{"type", "MgDressTheDoll"}, {"gameDescXml", kFirstLikeness}, {"noPushOnLeave", "1"}};

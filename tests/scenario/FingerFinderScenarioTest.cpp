@@ -17,12 +17,9 @@
 #include "tests/scenario/FingerFinderStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
-
-bool mainMenuUp(GameScenario& game) {
-    return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle;
-}
 
 TEST(FingerFinderScenario, TheKeyTagStepIsDustedCheckedAndLeavesTheScreenBelowBehind) {
     PlayerProfiles::instance().clear();

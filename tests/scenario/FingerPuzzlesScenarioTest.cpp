@@ -21,30 +21,13 @@
 #include "tests/scenario/FingerOrderStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
 
-// The register and the story's place outlive a test; each starts and leaves them as a first start finds them.
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-MiniGamesMenu* puzzlesMenu(GameScenario& game) {
-    auto* menu = dynamic_cast<MiniGamesMenu*>(game.app().topState());
-    return menu && menu->getPhase() == ScreenBase::Idle ? menu : nullptr;
-}
-
-bool mainMenuUp(GameScenario& game) {
-    return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle;
-}
-
 TEST(FingerPuzzlesScenario, TheComparisonTileIsPlayedToItsWonMessageAndBackToPageOne) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfile* ada = PlayerProfiles::instance().addProfile("Ada");
@@ -84,7 +67,7 @@ TEST(FingerPuzzlesScenario, TheComparisonTileIsPlayedToItsWonMessageAndBackToPag
 }
 
 TEST(FingerPuzzlesScenario, TheFingerOrderStepShownOverAScreenIsSolvedAndLeavesItBehind) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");

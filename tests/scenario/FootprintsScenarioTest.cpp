@@ -19,27 +19,10 @@
 #include "tests/scenario/FootprintsStepPlayer.h"
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
-
-// The register and the story's place outlive a test; each starts and leaves them as a first start finds them.
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-MiniGamesMenu* puzzlesMenu(GameScenario& game) {
-    auto* menu = dynamic_cast<MiniGamesMenu*>(game.app().topState());
-    return menu && menu->getPhase() == ScreenBase::Idle ? menu : nullptr;
-}
-
-bool mainMenuUp(GameScenario& game) {
-    return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle;
-}
 
 bool resting(MgFootprints* puzzle) {
     for (int p = 0; p < puzzle->getBoard().parts(); ++p)
@@ -48,7 +31,7 @@ bool resting(MgFootprints* puzzle) {
 }
 
 TEST(FootprintsScenario, TheRotatorTileIsPlayedToItsWonMessageAndBackToItsPage) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfile* ada = PlayerProfiles::instance().addProfile("Ada");
@@ -94,7 +77,7 @@ TEST(FootprintsScenario, TheRotatorTileIsPlayedToItsWonMessageAndBackToItsPage) 
 }
 
 TEST(FootprintsScenario, TheShingleStepShownOverAScreenIsSolvedAndLeavesItBehind) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");

@@ -19,26 +19,13 @@
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/StaticScreenStepPlayer.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
 
-// The register and the story's place outlive a test; each starts and leaves them as a first start finds them.
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-MiniGamesMenu* puzzlesMenu(GameScenario& game) {
-    auto* menu = dynamic_cast<MiniGamesMenu*>(game.app().topState());
-    return menu && menu->getPhase() == ScreenBase::Idle ? menu : nullptr;
-}
-
 TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeaveTheStoryAlone) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfile* ada = PlayerProfiles::instance().addProfile("Ada");
@@ -94,7 +81,7 @@ TEST(MiniGamesMenuScenario, ChapterOnesPuzzlesAreReplayedFromTheMainMenuAndLeave
 }
 
 TEST(StaticScreenScenario, AStoryPictureGoesByItselfAndTheStoryMovesOn) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");
@@ -119,7 +106,7 @@ TEST(StaticScreenScenario, AStoryPictureGoesByItselfAndTheStoryMovesOn) {
 }
 
 TEST(StaticScreenScenario, TheClosingLineIsWrittenAcrossThePictureAndTheCreditsFollow) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");

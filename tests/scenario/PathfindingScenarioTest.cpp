@@ -20,26 +20,10 @@
 #include "tests/scenario/GameScenario.h"
 #include "tests/scenario/MemoryPuzzlePlayer.h"
 #include "tests/scenario/PathfindingStepPlayer.h"
+#include "tests/scenario/CleanRegister.h"
+#include "tests/scenario/MenusOnTop.h"
 
 namespace {
-
-class Register {
-public:
-    Register() { PlayerProfiles::instance().clear(); }
-    ~Register() {
-        PlayerProfiles::instance().clear();
-        GameFlow::instance().setCurrentStep(0);
-    }
-};
-
-MiniGamesMenu* puzzlesMenu(GameScenario& game) {
-    auto* menu = dynamic_cast<MiniGamesMenu*>(game.app().topState());
-    return menu && menu->getPhase() == ScreenBase::Idle ? menu : nullptr;
-}
-
-bool mainMenuUp(GameScenario& game) {
-    return game.onTop("MAIN_MENU") && game.find<MainMenu>()->getPhase() == ScreenBase::Idle;
-}
 
 bool resting(GameScenario& game, MgPathfinding& puzzle) {
     return game.app().topState() == &puzzle && puzzle.getPhase() == ScreenBase::Idle && !puzzle.isBusy();
@@ -53,7 +37,7 @@ int litNeighbour(const MgPathfinding& puzzle) {
 }
 
 TEST(PathfindingScenario, TheWheelTracksTileIsPlayedToItsWonMessageAndBackToPageTwo) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfile* ada = PlayerProfiles::instance().addProfile("Ada");
@@ -114,7 +98,7 @@ TEST(PathfindingScenario, TheWheelTracksTileIsPlayedToItsWonMessageAndBackToPage
 }
 
 TEST(PathfindingScenario, TheDarkLanesStepShownOverAScreenIsSolvedAndLeavesItBehind) {
-    Register clean;
+    CleanRegister clean;
     GameScenario game;
     ASSERT_TRUE(game.booted());
     PlayerProfiles::instance().addProfile("Ada");
