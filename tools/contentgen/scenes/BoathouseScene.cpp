@@ -42,14 +42,6 @@ const Rgb kMorning = rgbHex(0xd6ddd0);
 // x of the line from the vanishing point through (x0, y0), at height y.
 double towardVanish(double x0, double y0, double y) { return kVanishX + (x0 - kVanishX) * (y - kVanishY) / (y0 - kVanishY); }
 
-void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_line_to(cr, x3, y3);
-    cairo_close_path(cr);
-}
-
 // Courses of rough stone over a clipped area, smaller towards the back.
 void stoneCourses(cairo_t* cr, double x, double y, double w, double h, double course, uint32_t seed, Rgb base) {
     const ValueNoise noise(seed);

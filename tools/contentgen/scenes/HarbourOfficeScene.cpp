@@ -36,16 +36,8 @@ const Rgb kFireGlow = rgbHex(0xff8a3a);
 const Rgb kOilskin = rgbHex(0xa8863a);
 const Rgb kIron = rgbHex(0x26221f);
 
-void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_line_to(cr, x3, y3);
-    cairo_close_path(cr);
-}
-
 // Where the line from the vanishing point through (x0, y0) meets the upright at x1.
-double alongVp(double x0, double y0, double x1) { return kVpY + (y0 - kVpY) * (x1 - kVpX) / (x0 - kVpX); }
+double alongVp(double x0, double y0, double x1) { return towardsVanishingPoint(kVpX, kVpY, x0, y0, x1); }
 
 void walls(cairo_t* cr) {
     // Back wall: plaster above a panelled dado.

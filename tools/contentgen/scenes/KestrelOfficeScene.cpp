@@ -34,15 +34,7 @@ const Rgb kIronDark = rgbHex(0x26272a);
 const Rgb kIron = rgbHex(0x4a4c50);
 
 // Where a line from (x0, y0) towards the vanishing point crosses x = x1.
-double alongVp(double x0, double y0, double x1) { return y0 + (kVpY - y0) * (x1 - x0) / (kVpX - x0); }
-
-void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_line_to(cr, x3, y3);
-    cairo_close_path(cr);
-}
+double alongVp(double x0, double y0, double x1) { return towardsVanishingPoint(kVpX, kVpY, x0, y0, x1); }
 
 void room(cairo_t* cr) {
     // Back wall: dark green paper above a boarded dado.

@@ -339,4 +339,16 @@ void paintedFinish(cairo_t* cr, uint32_t seed, double vignette) {
     });
 }
 
+void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_line_to(cr, x3, y3);
+    cairo_close_path(cr);
+}
+
+double towardsVanishingPoint(double vpX, double vpY, double x0, double y0, double x1) {
+    return y0 + (vpY - y0) * (x1 - x0) / (vpX - x0);
+}
+
 }  // namespace scenes

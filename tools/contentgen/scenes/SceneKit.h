@@ -104,6 +104,12 @@ void itemColour(Rgb light, double share, int rgb[3]);
 
 // ---- painting vocabulary -----------------------------------------------------
 
+// The path of a four-cornered shape (a wall or a plank in perspective), closed.
+void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
+// Where the line from (x0, y0) to the vanishing point (vpX, vpY) crosses x = x1:
+// how a room's edges run back in perspective.
+double towardsVanishingPoint(double vpX, double vpY, double x0, double y0, double x1);
+
 void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double alpha = 1.0);
 // A vertical gradient over a rectangle.
 void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);

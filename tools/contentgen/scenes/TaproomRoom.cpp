@@ -22,14 +22,6 @@ constexpr double kDartB[] = {470, 164};
 // The street window on the right wall.
 constexpr double kWindow[4][2] = {{930, 120}, {1000, 96}, {1000, 300}, {930, 296}};
 
-void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_line_to(cr, x3, y3);
-    cairo_close_path(cr);
-}
-
 void windowPath(cairo_t* cr) {
     quad(cr, kWindow[0][0], kWindow[0][1], kWindow[1][0], kWindow[1][1], kWindow[2][0], kWindow[2][1], kWindow[3][0],
          kWindow[3][1]);
